@@ -1,0 +1,87 @@
+#pragma once
+
+// Colours as the window designs name them. A named colour is a fixed RGB
+// value; a system colour follows the desktop's colour scheme and is looked
+// up in the application palette each time it is drawn, so a control keeps
+// the colour *reference* and resolves it in its paint event.
+
+#include <QColor>
+#include <QMetaType>
+#include <QPalette>
+#include <QRgb>
+
+namespace velarin {
+
+// The desktop colours the designs use. The first six are the classic
+// system colour names; the two 3-D ones are what the sunken panel edge is
+// drawn with.
+enum class SystemColour {
+    BtnFace,       // button face             -> QPalette::Button
+    BtnShadow,     // button shadow           -> QPalette::Dark
+    BtnHighlight,  // button highlight        -> QPalette::Light
+    WindowText,    // window text             -> QPalette::WindowText
+    Highlight,     // selection background    -> QPalette::Highlight
+    // The palette has no title-bar colour. The selection background is the
+    // desktop's accent colour, which is what themes paint the active
+    // caption with (navy on the classic scheme, same as the selection).
+    ActiveCaption, //                         -> QPalette::Highlight
+    DkShadow3D,    // dark 3-D edge           -> QPalette::Shadow
+    Light3D,       // light 3-D edge          -> QPalette::Midlight
+};
+
+// Either a fixed RGB colour or a system colour, resolved when drawn.
+class ColourRef {
+public:
+    constexpr ColourRef() = default; // black
+    constexpr ColourRef(SystemColour system) : m_isSystem(true), m_system(system) {}
+    static constexpr ColourRef rgb(int red, int green, int blue)
+    {
+        ColourRef c;
+        c.m_rgb = qRgb(red, green, blue);
+        return c;
+    }
+    static ColourRef fixed(const QColor &colour) { return rgb(colour.red(), colour.green(), colour.blue()); }
+
+    constexpr bool isSystem() const { return m_isSystem; }
+    constexpr SystemColour system() const { return m_system; }
+
+    // The colour to draw with, taking system colours from `palette`.
+    QColor resolve(const QPalette &palette) const;
+    // The same, from the application palette.
+    QColor resolve() const;
+
+    friend constexpr bool operator==(const ColourRef &a, const ColourRef &b)
+    {
+        return a.m_isSystem == b.m_isSystem && (a.m_isSystem ? a.m_system == b.m_system : a.m_rgb == b.m_rgb);
+    }
+
+private:
+    bool m_isSystem = false;
+    SystemColour m_system = SystemColour::BtnFace;
+    QRgb m_rgb = qRgb(0, 0, 0);
+};
+
+// The palette role a system colour is read from.
+QPalette::ColorRole paletteRole(SystemColour system);
+
+inline constexpr ColourRef clBlack = ColourRef::rgb(0, 0, 0);
+inline constexpr ColourRef clWhite = ColourRef::rgb(255, 255, 255);
+inline constexpr ColourRef clRed = ColourRef::rgb(255, 0, 0);
+inline constexpr ColourRef clGreen = ColourRef::rgb(0, 128, 0);
+inline constexpr ColourRef clBlue = ColourRef::rgb(0, 0, 255);
+inline constexpr ColourRef clLime = ColourRef::rgb(0, 255, 0);
+inline constexpr ColourRef clYellow = ColourRef::rgb(255, 255, 0);
+inline constexpr ColourRef clAqua = ColourRef::rgb(0, 255, 255);
+
+inline constexpr ColourRef clBtnFace{SystemColour::BtnFace};
+inline constexpr ColourRef clBtnShadow{SystemColour::BtnShadow};
+inline constexpr ColourRef clBtnHighlight{SystemColour::BtnHighlight};
+inline constexpr ColourRef clWindowText{SystemColour::WindowText};
+inline constexpr ColourRef clHighlight{SystemColour::Highlight};
+inline constexpr ColourRef clActiveCaption{SystemColour::ActiveCaption};
+inline constexpr ColourRef cl3DDkShadow{SystemColour::DkShadow3D};
+inline constexpr ColourRef cl3DLight{SystemColour::Light3D};
+
+} // namespace velarin
+
+Q_DECLARE_METATYPE(velarin::ColourRef)
