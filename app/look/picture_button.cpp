@@ -1,0 +1,282 @@
+#include "app/look/picture_button.h"
+
+#include "app/look/classic_paint.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+
+namespace velarin {
+
+namespace {
+
+constexpr int kFocusInset = 4;        // dotted focus rectangle, from the bounds
+constexpr int kPressedShift = 1;      // content moves right and down while pressed
+constexpr QSize kMinimumSize{75, 25}; // the classic button size
+constexpr QSize kContentMargins{16, 10};
+// Picture pixels darker than this take part in the greyed (embossed) copy.
+constexpr int kEmbossDarkness = 192;
+
+// Rows of a caption: "\r\n" (or a bare "\n" or "\r") breaks a line.
+QStringList SplitLines(const QString &text)
+{
+    QString unified = text;
+    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    unified.replace(u'\r', u'\n');
+    return unified.split(u'\n');
+}
+
+// The greyed look of a picture without a disabled cell: its dark pixels
+// embossed, highlight one pixel down and right beneath shadow.
+QPixmap Embossed(const QPixmap &cell, const QPalette &palette)
+{
+    const QImage source = cell.toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage shape(source.size(), QImage::Format_ARGB32);
+    shape.fill(Qt::transparent);
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb pixel = source.pixel(x, y);
+            if (qAlpha(pixel) != 0 && qGray(pixel) < kEmbossDarkness)
+                shape.setPixel(x, y, qRgba(0, 0, 0, 255));
+        }
+    }
+    auto tinted = [&](const QColor &colour) {
+        QImage copy = shape;
+        QPainter painter(&copy);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(copy.rect(), colour);
+        return copy;
+    };
+    QImage result(source.size(), QImage::Format_ARGB32);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.drawImage(1, 1, tinted(clBtnHighlight.resolve(palette)));
+    painter.drawImage(0, 0, tinted(clBtnShadow.resolve(palette)));
+    painter.end();
+    return QPixmap::fromImage(result);
+}
+
+} // namespace
+
+PictureButton::PictureButton(QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    // Default buttons lose or regain their frame when the focus moves
+    // anywhere in their window, not only into or out of themselves.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (!m_isDefault)
+            return;
+        QWidget *own = window();
+        if ((old && old->window() == own) || (now && now->window() == own))
+            update();
+    });
+}
+
+void PictureButton::setCaption(const QString &caption)
+{
+    setText(caption);
+    updateGeometry();
+    update();
+}
+
+void PictureButton::setGlyph(const QPixmap &glyph)
+{
+    m_glyph = glyph;
+    rebuildCells();
+}
+
+void PictureButton::setNumGlyphs(int count)
+{
+    m_numGlyphs = qBound(1, count, 2);
+    rebuildCells();
+}
+
+void PictureButton::setGlyphLayout(GlyphLayout layout)
+{
+    m_glyphLayout = layout;
+    update();
+}
+
+void PictureButton::setSpacing(int pixels)
+{
+    m_spacing = pixels;
+    update();
+}
+
+void PictureButton::setDefault(bool isDefault)
+{
+    m_isDefault = isDefault;
+    update();
+}
+
+void PictureButton::setFontColour(ColourRef colour)
+{
+    m_fontColour = colour;
+    update();
+}
+
+bool PictureButton::showsDefaultFrame() const
+{
+    if (!isEnabled())
+        return false;
+    const QWidget *focus = window()->focusWidget();
+    if (focus == this)
+        return true;
+    return m_isDefault && !qobject_cast<const QAbstractButton *>(focus);
+}
+
+QSize PictureButton::sizeHint() const
+{
+    const QSize glyphSize = m_normalCell.size();
+    const QSize textSize = captionSize(captionLines());
+    const bool both = !glyphSize.isEmpty() && !textSize.isEmpty();
+    const int gap = both ? m_spacing : 0;
+    QSize content;
+    if (m_glyphLayout == GlyphLayout::GlyphLeft)
+        content = QSize(glyphSize.width() + gap + textSize.width(), qMax(glyphSize.height(), textSize.height()));
+    else
+        content = QSize(qMax(glyphSize.width(), textSize.width()), glyphSize.height() + gap + textSize.height());
+    return (content + kContentMargins).expandedTo(kMinimumSize);
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), clBtnFace.resolve(palette()));
+    QRect inside = rect();
+    drawFrame(painter, inside);
+    drawContent(painter);
+    if (hasFocus())
+        DrawFocusRect(painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
+}
+
+bool PictureButton::hitButton(const QPoint &pos) const
+{
+    // A button cut to a shape answers only inside it, as it does on a
+    // window system that clips input to the shape.
+    const QRegion shape = mask();
+    return shape.isEmpty() ? rect().contains(pos) : shape.contains(pos);
+}
+
+void PictureButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        rebuildCells();
+    QAbstractButton::changeEvent(event);
+}
+
+// The dark default frame outermost, then the 3-D edge: raised, or while
+// pressed a flat shadow line inside the default frame (a pressed button
+// always has it, being focused) or a sunken edge without it.
+void PictureButton::drawFrame(QPainter &painter, QRect &inside) const
+{
+    if (showsDefaultFrame()) {
+        DrawOutline(painter, inside, clBlack.resolve(palette()));
+        inside.adjust(1, 1, -1, -1);
+        if (isDown()) {
+            DrawOutline(painter, inside, clBtnShadow.resolve(palette()));
+            return;
+        }
+    }
+    if (isDown())
+        DrawSunkenEdge(painter, inside, palette());
+    else
+        DrawRaisedEdge(painter, inside, palette());
+}
+
+// Picture and caption as one block centred on the whole button; a picture
+// larger than the button is drawn unscaled over the face and frame.
+void PictureButton::drawContent(QPainter &painter) const
+{
+    const QPixmap cell = currentCell();
+    const QStringList lines = captionLines();
+    const QSize glyphSize = cell.size();
+    const QSize textSize = captionSize(lines);
+    const bool both = !glyphSize.isEmpty() && !textSize.isEmpty();
+    const int gap = both ? m_spacing : 0;
+
+    QPoint glyphAt;
+    QPoint textAt;
+    if (m_glyphLayout == GlyphLayout::GlyphLeft) {
+        const int left = (width() - (glyphSize.width() + gap + textSize.width())) / 2;
+        glyphAt = QPoint(left, (height() - glyphSize.height()) / 2);
+        textAt = QPoint(left + glyphSize.width() + gap, (height() - textSize.height()) / 2);
+    } else {
+        const int top = (height() - (glyphSize.height() + gap + textSize.height())) / 2;
+        glyphAt = QPoint((width() - glyphSize.width()) / 2, top);
+        textAt = QPoint((width() - textSize.width()) / 2, top + glyphSize.height() + gap);
+    }
+    if (isDown()) {
+        glyphAt += QPoint(kPressedShift, kPressedShift);
+        textAt += QPoint(kPressedShift, kPressedShift);
+    }
+    if (!cell.isNull())
+        painter.drawPixmap(glyphAt, cell);
+    if (!textSize.isEmpty())
+        drawCaption(painter, QRect(textAt, textSize), lines);
+}
+
+// Each line centred within the caption block; a disabled caption embossed.
+void PictureButton::drawCaption(QPainter &painter, const QRect &block, const QStringList &lines) const
+{
+    const int lineHeight = fontMetrics().height();
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    auto drawLines = [&](const QPoint &shift, const QColor &colour) {
+        painter.setPen(colour);
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRect row(block.left(), block.top() + i * lineHeight, block.width(), lineHeight);
+            painter.drawText(row.translated(shift), flags, lines.at(i));
+        }
+    };
+    painter.setFont(font());
+    if (isEnabled()) {
+        drawLines(QPoint(0, 0), m_fontColour.resolve(palette()));
+    } else {
+        drawLines(QPoint(1, 1), clBtnHighlight.resolve(palette()));
+        drawLines(QPoint(0, 0), clBtnShadow.resolve(palette()));
+    }
+}
+
+QPixmap PictureButton::currentCell() const
+{
+    return isEnabled() ? m_normalCell : m_disabledCell;
+}
+
+QStringList PictureButton::captionLines() const
+{
+    if (text().isEmpty())
+        return {};
+    return SplitLines(text());
+}
+
+QSize PictureButton::captionSize(const QStringList &lines) const
+{
+    if (lines.isEmpty())
+        return {};
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = qMax(widest, metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, line).width());
+    return QSize(widest, static_cast<int>(lines.size()) * metrics.height());
+}
+
+void PictureButton::rebuildCells()
+{
+    m_normalCell = {};
+    m_disabledCell = {};
+    if (!m_glyph.isNull()) {
+        // The key colour is that of the whole strip's bottom-left pixel.
+        const QPixmap keyed = WithTransparentKey(m_glyph);
+        const int cellWidth = keyed.width() / m_numGlyphs;
+        m_normalCell = keyed.copy(0, 0, cellWidth, keyed.height());
+        m_disabledCell = m_numGlyphs >= 2 ? keyed.copy(cellWidth, 0, cellWidth, keyed.height())
+                                          : Embossed(m_normalCell, palette());
+    }
+    updateGeometry();
+    update();
+}
+
+} // namespace velarin

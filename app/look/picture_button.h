@@ -1,0 +1,101 @@
+#pragma once
+
+// A classic bitmap push button: a raised 3-D face with an optional picture
+// beside or above a (possibly multi-line) caption.
+//
+// The dialog roles are the button's own settings, not QPushButton's single
+// default button: a window may have several default buttons, all framed
+// while the focus is not on a button, and InstallDialogKeys (dialog_keys.h)
+// decides which one Enter and Escape press.
+
+#include "app/look/colours.h"
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+namespace velarin {
+
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+    // The caption is the button's text(); "\r\n" breaks it into centred lines.
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    // A strip of one cell (normal) or two side by side (normal, disabled);
+    // the colour of its bottom-left pixel is transparent.
+    Q_PROPERTY(QPixmap glyph READ glyph WRITE setGlyph)
+    Q_PROPERTY(int numGlyphs READ numGlyphs WRITE setNumGlyphs)
+    Q_PROPERTY(GlyphLayout glyphLayout READ glyphLayout WRITE setGlyphLayout)
+    // Pixels between picture and caption.
+    Q_PROPERTY(int spacing READ spacing WRITE setSpacing)
+    Q_PROPERTY(bool isDefault READ isDefault WRITE setDefault)
+    Q_PROPERTY(bool isCancel READ isCancel WRITE setCancel)
+    // What pressing the button should end its window with; 0 for nothing.
+    Q_PROPERTY(int modalResult READ modalResult WRITE setModalResult)
+    Q_PROPERTY(velarin::ColourRef fontColour READ fontColour WRITE setFontColour)
+
+public:
+    enum class GlyphLayout { GlyphLeft, GlyphTop };
+    Q_ENUM(GlyphLayout)
+
+    // Modal results the windows use.
+    static constexpr int mrNone = 0;
+    static constexpr int mrOk = 1;
+    static constexpr int mrCancel = 2;
+
+    explicit PictureButton(QWidget *parent = nullptr);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString &caption);
+
+    QPixmap glyph() const { return m_glyph; }
+    void setGlyph(const QPixmap &glyph);
+    int numGlyphs() const { return m_numGlyphs; }
+    void setNumGlyphs(int count);
+    GlyphLayout glyphLayout() const { return m_glyphLayout; }
+    void setGlyphLayout(GlyphLayout layout);
+    int spacing() const { return m_spacing; }
+    void setSpacing(int pixels);
+
+    bool isDefault() const { return m_isDefault; }
+    void setDefault(bool isDefault);
+    bool isCancel() const { return m_isCancel; }
+    void setCancel(bool isCancel) { m_isCancel = isCancel; }
+    int modalResult() const { return m_modalResult; }
+    void setModalResult(int result) { m_modalResult = result; }
+
+    ColourRef fontColour() const { return m_fontColour; }
+    void setFontColour(ColourRef colour);
+
+    // True while Enter would press this button: it has its window's focus,
+    // or it is a default button and the focus is not on another button.
+    // Such a button is drawn with the dark default frame.
+    bool showsDefaultFrame() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void drawFrame(QPainter &painter, QRect &inside) const;
+    void drawContent(QPainter &painter) const;
+    void drawCaption(QPainter &painter, const QRect &block, const QStringList &lines) const;
+    QPixmap currentCell() const;
+    QStringList captionLines() const;
+    QSize captionSize(const QStringList &lines) const;
+    void rebuildCells();
+
+    QPixmap m_glyph;
+    QPixmap m_normalCell;   // keyed, ready to draw
+    QPixmap m_disabledCell; // keyed; the normal cell greyed when the strip has one
+    int m_numGlyphs = 1;
+    GlyphLayout m_glyphLayout = GlyphLayout::GlyphLeft;
+    int m_spacing = 4;
+    bool m_isDefault = false;
+    bool m_isCancel = false;
+    int m_modalResult = mrNone;
+    ColourRef m_fontColour = clWindowText;
+};
+
+} // namespace velarin
