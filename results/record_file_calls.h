@@ -1,0 +1,33 @@
+#pragma once
+// The system calls the record writer makes, gathered so that tests and the
+// fuzzer can make any one of them fail (or write short) and check that an
+// earlier file survives. The program itself only uses WriteRecordFile of
+// record_file.h, which goes straight to the system.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "results/outcome.h"
+#include "results/results_record.h"
+
+namespace velarin {
+
+struct TRecordFileCalls {
+    std::function<int(const char* path, int flags, mode_t mode)> Open;
+    std::function<ssize_t(int fd, const void* data, size_t size)> Write;
+    std::function<int(int fd)> Sync;
+    std::function<int(int fd)> Close;
+    std::function<int(const char* from, const char* to)> Rename;
+};
+
+// open, write, fsync, close and rename of the system.
+TRecordFileCalls SystemRecordFileCalls();
+
+// WriteRecordFile through the given calls.
+TOutcome WriteRecordFile(const TResultsRecord& record, const std::filesystem::path& programFolder,
+                         const std::string& name, const TRecordFileCalls& calls);
+
+}  // namespace velarin

@@ -1,0 +1,70 @@
+#include "results/utf8.h"
+
+namespace velarin {
+namespace {
+
+constexpr char32_t MaxCodePoint = 0x10FFFF;
+constexpr char32_t SurrogateFirst = 0xD800;
+constexpr char32_t SurrogateLast = 0xDFFF;
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::optional<std::u32string> DecodeUtf8(std::string_view utf8)
+{
+    std::u32string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t length = 0;
+        char32_t value = 0;
+        char32_t smallest = 0;  // below this the form is overlong
+        if (lead < 0x80) {
+            out.push_back(lead);
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2; value = lead & 0x1F; smallest = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3; value = lead & 0x0F; smallest = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4; value = lead & 0x07; smallest = 0x10000;
+        } else {
+            return std::nullopt;
+        }
+        if (utf8.size() - i < length) return std::nullopt;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto byte = static_cast<unsigned char>(utf8[i + k]);
+            if (!IsContinuation(byte)) return std::nullopt;
+            value = (value << 6) | (byte & 0x3F);
+        }
+        if (value < smallest || value > MaxCodePoint) return std::nullopt;
+        if (value >= SurrogateFirst && value <= SurrogateLast) return std::nullopt;
+        out.push_back(value);
+        i += length;
+    }
+    return out;
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint)
+{
+    if (codePoint < 0x80) {
+        out.push_back(static_cast<char>(codePoint));
+    } else if (codePoint < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else if (codePoint < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    }
+}
+
+}  // namespace velarin
