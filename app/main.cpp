@@ -1,0 +1,24 @@
+// Velarin: start the application, create the five windows, show the main
+// window and run until it closes.
+
+#include <QApplication>
+#include <QIcon>
+
+#include "app/app_title.h"
+#include "app/form1.h"
+#include "app/look/fonts.h"
+#include "app/window_set.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    velarin::InstallApplicationTitle();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+    velarin::loadDesignFonts();
+
+    velarin::CreateWindowSet();
+    velarin::Windows().Form1->show();
+    const int status = QApplication::exec();
+    velarin::DestroyWindowSet();
+    return status;
+}

@@ -1,0 +1,42 @@
+#include "app/window_set.h"
+
+#include "app/form1.h"
+#include "info/about_velarin.h"
+#include "info/velarin_info.h"
+#include "results/love_res.h"
+#include "test/test_win.h"
+
+namespace velarin {
+
+TWindowSet& Windows()
+{
+    static TWindowSet windows;
+    return windows;
+}
+
+void CreateWindowSet()
+{
+    // The main window comes first: it is the application's main window, and
+    // the others are its children so that the program keeps one taskbar
+    // entry. A window created later may be shown by one created earlier,
+    // which is why each looks the others up here at click time.
+    TWindowSet& w = Windows();
+    w.Form1 = new TForm1();
+    w.VelarinInfo = new TVelarinInfo(w.Form1);
+    w.TestWin = new TTestWin(w.Form1);
+    w.LoveRes = new TLoveRes(w.Form1);
+    w.AboutVelarin = new TAboutVelarin(w.Form1);
+}
+
+void DestroyWindowSet()
+{
+    TWindowSet& w = Windows();
+    delete w.AboutVelarin;
+    delete w.LoveRes;
+    delete w.TestWin;
+    delete w.VelarinInfo;
+    delete w.Form1;
+    w = TWindowSet{};
+}
+
+}  // namespace velarin

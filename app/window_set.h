@@ -1,0 +1,32 @@
+#pragma once
+// The program's five windows. Each exists exactly once for the whole run:
+// start-up creates them in a fixed order, they open one another modally by
+// showing these instances, and they are destroyed only when the run ends.
+
+namespace velarin {
+
+class TForm1;
+class TVelarinInfo;
+class TTestWin;
+class TLoveRes;
+class TAboutVelarin;
+
+struct TWindowSet {
+    TForm1* Form1 = nullptr;               // main window; closing it ends the run
+    TVelarinInfo* VelarinInfo = nullptr;   // sponsor information window
+    TTestWin* TestWin = nullptr;
+    TLoveRes* LoveRes = nullptr;
+    TAboutVelarin* AboutVelarin = nullptr;
+};
+
+// Program-wide access to the windows.
+TWindowSet& Windows();
+
+// Creates the five windows in creation order: main window, sponsor
+// information, test, results, About. None is shown yet.
+void CreateWindowSet();
+
+// Destroys the windows, last created first.
+void DestroyWindowSet();
+
+}  // namespace velarin
