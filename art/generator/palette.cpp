@@ -1,0 +1,32 @@
+#include "art/generator/palette.h"
+
+#include <algorithm>
+#include <array>
+
+namespace velarin::art {
+
+namespace {
+constexpr std::array kVgaColours{
+    vga::Black, vga::Maroon, vga::Green, vga::Olive, vga::Navy,   vga::Purple,
+    vga::Teal,  vga::Grey,   vga::Silver, vga::Red, vga::Lime,   vga::Yellow,
+    vga::Blue,  vga::Fuchsia, vga::Aqua,  vga::White,
+};
+} // namespace
+
+bool usesOnlyVgaColours(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) == 0)
+                continue;
+            if (qAlpha(pixel) != 255)
+                return false;
+            if (std::find(kVgaColours.begin(), kVgaColours.end(), pixel | 0xff000000u) == kVgaColours.end())
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace velarin::art
