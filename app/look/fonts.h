@@ -1,0 +1,56 @@
+#pragma once
+
+// Fonts as the window designs give them: a typeface, a character height in
+// pixels (the em height without internal leading) and a style.
+//
+// The two typefaces come from the desktop fonts shipped with the Windows
+// compatibility layer (Debian's fonts-wine), which fontconfig does not
+// search: loadDesignFonts() registers them with the application once, at
+// start-up. "MS Sans Serif" there is a bitmap face with three strikes whose
+// character heights are 11, 13 and 16 px; any other height, and both faces
+// when their files are missing, fall back to an outline family with
+// Cyrillic that keeps the character height.
+
+#include <QFlags>
+#include <QFont>
+#include <QString>
+
+namespace velarin {
+
+enum class Typeface { MsSansSerif, Tahoma };
+
+enum class FontStyle { Regular = 0x0, Bold = 0x1, Underline = 0x2 };
+Q_DECLARE_FLAGS(FontStyles, FontStyle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FontStyles)
+
+inline constexpr int kWindowFontHeight = 11;
+
+// Where the desktop font files are looked for.
+QString defaultDesignFontFolder();
+
+// Registers Tahoma (regular and bold) and the strikes of MS Sans Serif
+// (regular and an overstruck bold) from `folder`. Call once after the
+// application object exists; later calls do nothing. Missing or unreadable
+// files are skipped: designFont() then falls back.
+void loadDesignFonts(const QString &folder = defaultDesignFontFolder());
+
+// True when loadDesignFonts() registered the face.
+bool hasDesignTypeface(Typeface face);
+
+QFont designFont(Typeface face, int characterHeight, FontStyles styles = FontStyle::Regular);
+
+// "MS Sans Serif" 11 px, the font every window starts with.
+inline QFont windowFont() { return designFont(Typeface::MsSansSerif, kWindowFontHeight); }
+
+// A desktop text cell: the ascent and descent a Windows-style text extent
+// is made of. For outline faces it comes from the face's Windows metrics,
+// so accents above capitals (Ё) fit inside it; for bitmap faces it is the
+// strike's own cell.
+struct TextCell {
+    int ascent = 0;
+    int descent = 0;
+    int height() const { return ascent + descent; }
+};
+TextCell textCell(const QFont &font);
+
+} // namespace velarin

@@ -1,0 +1,70 @@
+#pragma once
+
+// A transparent caption with a drop shadow: the window titles and the
+// sponsor text. Lines break only at line breaks in the caption, one below
+// the other at the pitch of a desktop text cell ("Wg"), each from the left
+// edge. The shadow is a copy of the text in the button-shadow colour,
+// offset down and right by the shadow depth along the fixed 315° angle.
+//
+// With autoSize on (the default) the label holds itself at exactly the size
+// its text needs: a window may still give it a design geometry, and only
+// the position takes.
+
+#include "app/look/colours.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QStringList>
+#include <QWidget>
+
+namespace velarin {
+
+inline constexpr double kShadowAngleDegrees = 315.0;
+
+// The caption's lines: a break at the very end adds no line, empty lines
+// between others count. "\r\n", a lone "\n" and a lone "\r" each break.
+QStringList splitCaptionLines(const QString &caption);
+
+// Where the shadow copy goes for a shadow depth: (+2, +2) for 3, (+1, +1)
+// for 2, none for 0.
+QPoint shadowOffset(int depth);
+
+class ShadowLabel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(velarin::ColourRef fontColour READ fontColour WRITE setFontColour)
+    Q_PROPERTY(int shadowDepth READ shadowDepth WRITE setShadowDepth)
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+
+public:
+    explicit ShadowLabel(QWidget *parent = nullptr);
+    explicit ShadowLabel(const QString &caption, QWidget *parent = nullptr);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    ColourRef fontColour() const { return m_fontColour; }
+    void setFontColour(ColourRef colour);
+    int shadowDepth() const { return m_shadowDepth; }
+    void setShadowDepth(int depth);
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+
+    // What the caption needs: (widest line + dx) x (lines x pitch + dy).
+    QSize textSize() const;
+    QSize sizeHint() const override { return textSize(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyAutoSize();
+    void drawLines(QPainter &painter, QPoint offset, const QColor &colour) const;
+
+    QString m_caption;
+    ColourRef m_fontColour = clWindowText;
+    int m_shadowDepth = 0;
+    bool m_autoSize = true;
+};
+
+} // namespace velarin

@@ -1,0 +1,187 @@
+#include "app/look/bitmap_strikes.h"
+#include "app/look/fonts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QtEndian>
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace velarin;
+
+namespace {
+
+QByteArray readDesktopFont(const QString &name)
+{
+    QFile file(QDir(defaultDesignFontFolder()).filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString kSample = QStringLiteral("ОКНО ТЕСТИРОВАНИЯ");
+
+} // namespace
+
+class FontsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void msSansSerifHeightsPickTheirStrikes_data();
+    void msSansSerifHeightsPickTheirStrikes();
+    void boldBitmapIsOverstruck();
+    void otherHeightsKeepTheCharacterHeight_data();
+    void otherHeightsKeepTheCharacterHeight();
+    void splitsEveryStrike();
+    void unreadableFacesGiveNothing_data();
+    void unreadableFacesGiveNothing();
+
+private:
+    QByteArray m_msSansSerif;
+};
+
+void FontsTest::initTestCase()
+{
+    loadDesignFonts();
+    m_msSansSerif = readDesktopFont(QStringLiteral("ms_sans_serif.ttf"));
+}
+
+void FontsTest::msSansSerifHeightsPickTheirStrikes_data()
+{
+    QTest::addColumn<int>("characterHeight");
+    QTest::addColumn<int>("cell");
+    QTest::newRow("window font") << 11 << 13;
+    QTest::newRow("13 px") << 13 << 16;
+    QTest::newRow("16 px") << 16 << 20;
+}
+
+void FontsTest::msSansSerifHeightsPickTheirStrikes()
+{
+    if (!hasDesignTypeface(Typeface::MsSansSerif))
+        QSKIP("MS Sans Serif is not installed");
+    QFETCH(int, characterHeight);
+    QFETCH(int, cell);
+    for (FontStyles style : {FontStyles(FontStyle::Regular), FontStyles(FontStyle::Bold)}) {
+        const QFont font = designFont(Typeface::MsSansSerif, characterHeight, style);
+        const QFontInfo info(font);
+        QCOMPARE(info.family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(info.pixelSize(), cell);
+        QCOMPARE(info.bold(), style.testFlag(FontStyle::Bold));
+        const QFontMetrics metrics(font);
+        QCOMPARE(metrics.height(), cell);
+        QCOMPARE(metrics.ascent(), characterHeight);
+        QCOMPARE(textCell(font).height(), cell);
+    }
+}
+
+// The desktop draws a bitmap face bold by overstriking one pixel to the
+// right: every letter one pixel wider.
+void FontsTest::boldBitmapIsOverstruck()
+{
+    if (!hasDesignTypeface(Typeface::MsSansSerif))
+        QSKIP("MS Sans Serif is not installed");
+    for (int height : {11, 13, 16}) {
+        const QFontMetrics regular(designFont(Typeface::MsSansSerif, height));
+        const QFontMetrics bold(designFont(Typeface::MsSansSerif, height, FontStyle::Bold));
+        QCOMPARE(bold.horizontalAdvance(kSample), regular.horizontalAdvance(kSample) + int(kSample.size()));
+        QCOMPARE(bold.height(), regular.height());
+    }
+    // And the ink: the bold "I" is its regular stem twice as wide.
+    QImage regular(20, 20, QImage::Format_RGB32);
+    QImage bold(20, 20, QImage::Format_RGB32);
+    for (auto [image, style] : {std::pair{&regular, FontStyle::Regular}, std::pair{&bold, FontStyle::Bold}}) {
+        image->fill(Qt::white);
+        QPainter painter(image);
+        painter.setFont(designFont(Typeface::MsSansSerif, 11, style));
+        painter.setPen(Qt::black);
+        painter.drawText(2, 15, QStringLiteral("I"));
+    }
+    const auto ink = [](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == Qt::black;
+        return count;
+    };
+    QVERIFY(ink(regular) > 0);
+    QCOMPARE(ink(bold), 2 * ink(regular));
+}
+
+void FontsTest::otherHeightsKeepTheCharacterHeight_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<int>("characterHeight");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("MS Sans Serif 19 bold has no strike") << int(Typeface::MsSansSerif) << 19 << true;
+    QTest::newRow("MS Sans Serif 19") << int(Typeface::MsSansSerif) << 19 << false;
+    QTest::newRow("Tahoma 16 bold") << int(Typeface::Tahoma) << 16 << true;
+}
+
+void FontsTest::otherHeightsKeepTheCharacterHeight()
+{
+    QFETCH(int, face);
+    QFETCH(int, characterHeight);
+    QFETCH(bool, bold);
+    const QFont font = designFont(Typeface(face), characterHeight, bold ? FontStyle::Bold : FontStyle::Regular);
+    const QFontInfo info(font);
+    QCOMPARE(info.pixelSize(), characterHeight);
+    QCOMPARE(info.bold(), bold);
+    QVERIFY2(QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()), qPrintable(info.family()));
+    QVERIFY(QFontDatabase::writingSystems(info.family()).contains(QFontDatabase::Cyrillic));
+    if (Typeface(face) == Typeface::Tahoma && hasDesignTypeface(Typeface::Tahoma))
+        QCOMPARE(info.family(), QStringLiteral("Tahoma"));
+}
+
+void FontsTest::splitsEveryStrike()
+{
+    if (m_msSansSerif.isEmpty())
+        QSKIP("MS Sans Serif is not installed");
+    const QList<QByteArray> strikes = splitBitmapStrikes(m_msSansSerif);
+    QCOMPARE(strikes.size(), 3);
+    for (const QByteArray &strike : strikes) {
+        QCOMPARE(splitBitmapStrikes(strike).size(), 1);
+        QVERIFY(!emboldenBitmapStrike(strike).isEmpty());
+    }
+    // A face of several strikes is not a single strike to embolden.
+    QVERIFY(emboldenBitmapStrike(m_msSansSerif).isEmpty());
+}
+
+void FontsTest::unreadableFacesGiveNothing_data()
+{
+    QTest::addColumn<QByteArray>("font");
+    QTest::newRow("empty") << QByteArray();
+    QByteArray noise(4096, '\0');
+    QRandomGenerator random(7);
+    for (char &c : noise)
+        c = char(random.bounded(256));
+    QTest::newRow("noise") << noise;
+    if (!m_msSansSerif.isEmpty()) {
+        for (qsizetype cut : {qsizetype(12), qsizetype(200), m_msSansSerif.size() / 2, m_msSansSerif.size() - 1})
+            QTest::addRow("cut at %lld", qint64(cut)) << m_msSansSerif.left(cut);
+        // Offsets past the end of the glyph data.
+        QByteArray broken = m_msSansSerif;
+        broken.replace(broken.indexOf("EBLC") + 8, 4, QByteArray("\x7f\xff\xff\x00", 4));
+        QTest::newRow("table out of range") << broken;
+        // A strike whose glyph index points past the end of its table.
+        broken = m_msSansSerif;
+        const quint32 index = qFromBigEndian<quint32>(broken.constData() + broken.indexOf("EBLC") + 8);
+        qToBigEndian<quint32>(0xffffff00, broken.data() + index + 8);
+        QTest::newRow("glyph index out of range") << broken;
+    }
+    QFile outline(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    if (outline.open(QIODevice::ReadOnly))
+        QTest::newRow("outline face without bitmaps") << outline.readAll();
+}
+
+void FontsTest::unreadableFacesGiveNothing()
+{
+    QFETCH(QByteArray, font);
+    QVERIFY(splitBitmapStrikes(font).isEmpty());
+    QVERIFY(emboldenBitmapStrike(font).isEmpty());
+}
+
+QTEST_MAIN(FontsTest)
+#include "fonts_test.moc"
