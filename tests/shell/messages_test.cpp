@@ -1,0 +1,283 @@
+// The information message and the standard error box, driven while they
+// wait modally. The executable is named "VELARIN.messages-test", so both
+// boxes must be captioned "Velarin".
+
+#include "app/messages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace velarin;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kTitle = u"Velarin"_s;
+
+struct ModalRun {
+    bool appeared = false;    // a modal box was up while the call waited
+    bool dismissed = false;   // what the test did to it closed it
+};
+
+// Calls `show`, which must wait on a modal box; once the box is up, hands
+// it to `act`. A box that `act` leaves open is rejected so the run goes on.
+ModalRun RunModal(const std::function<void()>& show, const std::function<void(QWidget*)>& act)
+{
+    ModalRun run;
+    QTimer::singleShot(0, qApp, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        run.appeared = true;
+        QPointer<QWidget> alive(box);
+        act(box);
+        run.dismissed = !alive || !alive->isVisible();
+        if (auto* dialog = qobject_cast<QDialog*>(alive.data()); dialog && !run.dismissed)
+            dialog->reject();
+    });
+    show();
+    return run;
+}
+
+// Where a key typed into the box goes: its focused control.
+QWidget* KeyTarget(QWidget* box)
+{
+    QWidget* focus = box->focusWidget();
+    return focus ? focus : box;
+}
+
+void PressEnter(QWidget* box)
+{
+    QTest::keyClick(KeyTarget(box), Qt::Key_Return);
+}
+
+int HalfScreenWidth()
+{
+    return QGuiApplication::primaryScreen()->geometry().width() / 2;
+}
+
+QWidget* InformationText(QWidget* box)
+{
+    return box->findChild<QWidget*>(kInformationTextName);
+}
+
+}  // namespace
+
+class MessagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void informationIsDismissed_data();
+    void informationIsDismissed();
+    void informationLooks();
+    void informationWraps_data();
+    void informationWraps();
+    void errorBoxText_data();
+    void errorBoxText();
+    void errorBox_data();
+    void errorBox();
+};
+
+void MessagesTest::informationIsDismissed_data()
+{
+    QTest::addColumn<int>("key");  // 0: the close box
+
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("close box") << 0;
+}
+
+void MessagesTest::informationIsDismissed()
+{
+    QFETCH(int, key);
+    const ModalRun run = RunModal([] { ShowInformation(u"Результаты сохранены."_s); },
+                                  [&](QWidget* box) {
+                                      if (key)
+                                          QTest::keyClick(KeyTarget(box), Qt::Key(key));
+                                      else
+                                          box->close();
+                                  });
+    QVERIFY(run.appeared);
+    QVERIFY(run.dismissed);
+}
+
+void MessagesTest::informationLooks()
+{
+    QString title;
+    QString name;
+    Qt::WindowModality modality = Qt::NonModal;
+    QStringList buttons;
+    int buttonCentre = -1;
+    int boxCentre = -2;
+    QPoint centre;
+    QFont textFont;
+    bool anyIcon = false;
+
+    const ModalRun run = RunModal([] { ShowInformation(u"Результаты сохранены."_s); },
+                                  [&](QWidget* box) {
+                                      title = box->windowTitle();
+                                      name = box->objectName();
+                                      modality = box->windowModality();
+                                      for (auto* button : box->findChildren<QPushButton*>()) {
+                                          buttons << button->text();
+                                          buttonCentre = button->geometry().center().x();
+                                      }
+                                      boxCentre = box->rect().center().x();
+                                      centre = box->geometry().center();
+                                      if (QWidget* text = InformationText(box))
+                                          textFont = text->font();
+                                      for (auto* label : box->findChildren<QLabel*>())
+                                          anyIcon = anyIcon || !label->pixmap().isNull();
+                                      PressEnter(box);
+                                  });
+    QVERIFY(run.appeared);
+    QVERIFY(run.dismissed);
+    QCOMPARE(name, QString(kInformationMessageName));
+    QCOMPARE(title, kTitle);
+    QCOMPARE(modality, Qt::ApplicationModal);
+    QCOMPARE(buttons, QStringList{u"OK"_s});
+    QVERIFY2(std::abs(buttonCentre - boxCentre) <= 1,
+             qPrintable(u"OK at %1, box centre %2"_s.arg(buttonCentre).arg(boxCentre)));
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2((centre - screenCentre).manhattanLength() <= 2, "the box is not centred on the screen");
+    QCOMPARE(textFont, QApplication::font("QMessageBoxLabel"));
+    QVERIFY(!anyIcon);
+}
+
+void MessagesTest::informationWraps_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("minLines");
+    QTest::addColumn<int>("maxLines");
+    QTest::addColumn<bool>("fillsHalfScreen");  // uses nearly all of the width
+
+    QString manyWords;
+    for (int i = 0; i < 120; ++i)
+        manyWords += u"отношения "_s;
+    QTest::newRow("short text, one line") << u"Файл сохранён."_s << 1 << 1 << false;
+    QTest::newRow("long text wraps") << manyWords.trimmed() << 3 << 1000 << true;
+    QTest::newRow("Windows line breaks") << u"Первая строка\r\nВторая строка"_s << 2 << 2 << false;
+    QTest::newRow("one overlong word") << QString(400, QLatin1Char('W')) << 2 << 1000 << true;
+}
+
+void MessagesTest::informationWraps()
+{
+    QFETCH(QString, text);
+    QFETCH(int, minLines);
+    QFETCH(int, maxLines);
+    QFETCH(bool, fillsHalfScreen);
+
+    QSize textSize;
+    QFont font;
+    const ModalRun run = RunModal([&] { ShowInformation(text); },
+                                  [&](QWidget* box) {
+                                      if (QWidget* shown = InformationText(box)) {
+                                          textSize = shown->size();
+                                          font = shown->font();
+                                      }
+                                      PressEnter(box);
+                                  });
+    QVERIFY(run.appeared);
+    QVERIFY(textSize.isValid());
+
+    const QFontMetrics metrics(font);
+    const int lines = qRound(double(textSize.height()) / metrics.lineSpacing());
+    QVERIFY2(lines >= minLines && lines <= maxLines, qPrintable(u"%1 lines"_s.arg(lines)));
+    QVERIFY2(textSize.width() <= HalfScreenWidth(),
+             qPrintable(u"%1 px wide, half the screen is %2"_s.arg(textSize.width())
+                            .arg(HalfScreenWidth())));
+    if (fillsHalfScreen)
+        QVERIFY(textSize.width() > HalfScreenWidth() - metrics.horizontalAdvance(u"отношения W"_s));
+}
+
+void MessagesTest::errorBoxText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("Latin letter") << u"Cannot create file /x/Анна.lst"_s
+                                  << u"Cannot create file /x/Анна.lst."_s;
+    QTest::newRow("Cyrillic letter") << u"Не удалось создать файл"_s
+                                     << u"Не удалось создать файл."_s;
+    QTest::newRow("digit") << u"Error 5"_s << u"Error 5."_s;
+    QTest::newRow("slash, the first code after '.'") << u"/x/"_s << u"/x/."_s;
+    QTest::newRow("full stop") << u"Done."_s << u"Done."_s;
+    QTest::newRow("exclamation mark") << u"Failed!"_s << u"Failed!"_s;
+    QTest::newRow("trailing blank") << u"Failed "_s << u"Failed "_s;
+    QTest::newRow("comma") << u"a,"_s << u"a,"_s;
+    QTest::newRow("hyphen, just before '.'") << u"a-"_s << u"a-"_s;
+    QTest::newRow("closing parenthesis") << u"(a)"_s << u"(a)"_s;
+    QTest::newRow("line break") << u"a\r\n"_s << u"a\r\n"_s;
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("Ё, 0xA8") << u"ЁЁ"_s << u"ЁЁ."_s;
+    QTest::newRow("no-break space, 0xA0") << u"a\u00A0"_s << u"a\u00A0."_s;
+    QTest::newRow("ellipsis, 0x85") << u"a…"_s << u"a…."_s;
+    QTest::newRow("not in the code page") << u"文"_s << u"文."_s;
+    QTest::newRow("not in the code page, outside the BMP") << u"a😀"_s << u"a😀."_s;
+}
+
+void MessagesTest::errorBoxText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorBoxText(text), shown);
+}
+
+void MessagesTest::errorBox_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void MessagesTest::errorBox()
+{
+    QFETCH(int, key);
+
+    QString name;
+    QString title;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+
+    const ModalRun run = RunModal(
+        [] { ShowError(u"Cannot create file /x/<Анна>.lst"_s); },
+        [&](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box)
+                return;
+            name = box->objectName();
+            title = box->windowTitle();
+            text = box->text();
+            format = box->textFormat();
+            icon = box->icon();
+            for (QAbstractButton* button : box->buttons())
+                buttons << box->standardButton(button);
+            modality = box->windowModality();
+            QTest::keyClick(KeyTarget(box), Qt::Key(key));
+        });
+    QVERIFY(run.appeared);
+    QVERIFY(run.dismissed);
+    QCOMPARE(name, QString(kErrorBoxName));
+    QCOMPARE(title, kTitle);
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QCOMPARE(text, u"Cannot create file /x/<Анна>.lst."_s);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(modality, Qt::ApplicationModal);
+}
+
+QTEST_MAIN(MessagesTest)
+#include "messages_test.moc"
