@@ -2,6 +2,7 @@
 
 #include "app/look/classic_paint.h"
 #include "app/look/colours.h"
+#include "app/look/fonts.h"
 
 #include <QAbstractItemDelegate>
 #include <QKeyEvent>
@@ -84,12 +85,11 @@ private:
         painter.fillRect(part, selected ? clHighlight.resolve(palette) : palette.color(QPalette::Base));
         painter.setPen(palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
         painter.setFont(option.font);
+        // Drawn whole from a point, so nothing wraps or elides; the clip
+        // cuts it at the edge. One desktop text cell, centred down the row.
+        const TextCell cell = textCell(option.font);
         painter.setClipRect(part);
-        const QRect textRect = part.adjusted(kTextIndent, 0, 0, 0);
-        // Lay the text out on an unbounded line so nothing wraps or elides;
-        // the clip cuts it at the edge.
-        const QRect line(textRect.left(), textRect.top(), QWIDGETSIZE_MAX / 2, textRect.height());
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        painter.drawText(part.left() + kTextIndent, part.top() + (part.height() - cell.height()) / 2 + cell.ascent, text);
         painter.setClipping(false);
     }
 

@@ -1,6 +1,7 @@
 #include "app/look/exit_switch.h"
 
 #include "app/look/classic_paint.h"
+#include "app/look/fonts.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,7 +65,8 @@ void ExitSwitch::setOn(bool on)
 
 QRect ExitSwitch::pictureRect() const
 {
-    const QSize size = currentPicture().isNull() ? kDesignPictureSize : currentPicture().size();
+    const QPixmap picture = currentPicture();
+    const QSize size = picture.isNull() ? kDesignPictureSize : picture.deviceIndependentSize().toSize();
     return QRect(QPoint((width() - size.width()) / 2, height() - size.height()), size);
 }
 
@@ -111,15 +113,15 @@ void ExitSwitch::mouseDoubleClickEvent(QMouseEvent *event)
     mousePressEvent(event);
 }
 
-// One line as high as the font's line, from the top, centred across.
+// One line, one desktop text cell high, from the top, centred across.
 void ExitSwitch::drawCaption(QPainter &painter) const
 {
     if (m_caption.isEmpty())
         return;
     painter.setFont(font());
     painter.setPen(m_fontColour.resolve(palette()));
-    const QRect line(0, 0, width(), fontMetrics().height());
-    painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, m_caption);
+    const int left = (width() - fontMetrics().horizontalAdvance(m_caption)) / 2;
+    painter.drawText(left, textCell(font()).ascent, m_caption);
 }
 
 void ExitSwitch::drawPicture(QPainter &painter) const

@@ -1,6 +1,7 @@
 #include "app/look/picture_button.h"
 
 #include "app/look/classic_paint.h"
+#include "app/look/fonts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -51,10 +52,14 @@ QPixmap Embossed(const QPixmap &cell, const QPalette &palette)
     };
     QImage result(source.size(), QImage::Format_ARGB32);
     result.fill(Qt::transparent);
+    const qreal scale = source.devicePixelRatio();
     QPainter painter(&result);
-    painter.drawImage(1, 1, tinted(clBtnHighlight.resolve(palette)));
+    // One logical pixel down and right, whatever the picture's scale.
+    const int shift = qRound(scale);
+    painter.drawImage(shift, shift, tinted(clBtnHighlight.resolve(palette)));
     painter.drawImage(0, 0, tinted(clBtnShadow.resolve(palette)));
     painter.end();
+    result.setDevicePixelRatio(scale);
     return QPixmap::fromImage(result);
 }
 
@@ -130,7 +135,7 @@ bool PictureButton::showsDefaultFrame() const
 
 QSize PictureButton::sizeHint() const
 {
-    const QSize glyphSize = m_normalCell.size();
+    const QSize glyphSize = m_normalCell.deviceIndependentSize().toSize();
     const QSize textSize = captionSize(captionLines());
     const bool both = !glyphSize.isEmpty() && !textSize.isEmpty();
     const int gap = both ? m_spacing : 0;
@@ -193,7 +198,7 @@ void PictureButton::drawContent(QPainter &painter) const
 {
     const QPixmap cell = currentCell();
     const QStringList lines = captionLines();
-    const QSize glyphSize = cell.size();
+    const QSize glyphSize = cellSize();
     const QSize textSize = captionSize(lines);
     const bool both = !glyphSize.isEmpty() && !textSize.isEmpty();
     const int gap = both ? m_spacing : 0;
@@ -219,16 +224,18 @@ void PictureButton::drawContent(QPainter &painter) const
         drawCaption(painter, QRect(textAt, textSize), lines);
 }
 
-// Each line centred within the caption block; a disabled caption embossed.
+// Each line centred within the caption block, one desktop text cell high;
+// a disabled caption embossed.
 void PictureButton::drawCaption(QPainter &painter, const QRect &block, const QStringList &lines) const
 {
-    const int lineHeight = fontMetrics().height();
-    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    const TextCell cell = textCell(font());
+    const QFontMetrics metrics = fontMetrics();
     auto drawLines = [&](const QPoint &shift, const QColor &colour) {
         painter.setPen(colour);
         for (int i = 0; i < lines.size(); ++i) {
-            const QRect row(block.left(), block.top() + i * lineHeight, block.width(), lineHeight);
-            painter.drawText(row.translated(shift), flags, lines.at(i));
+            const QString &line = lines.at(i);
+            const int left = block.left() + (block.width() - metrics.horizontalAdvance(line)) / 2;
+            painter.drawText(QPoint(left, block.top() + i * cell.height() + cell.ascent) + shift, line);
         }
     };
     painter.setFont(font());
@@ -259,8 +266,13 @@ QSize PictureButton::captionSize(const QStringList &lines) const
     const QFontMetrics metrics = fontMetrics();
     int widest = 0;
     for (const QString &line : lines)
-        widest = qMax(widest, metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, line).width());
-    return QSize(widest, static_cast<int>(lines.size()) * metrics.height());
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return QSize(widest, static_cast<int>(lines.size()) * textCell(font()).height());
+}
+
+QSize PictureButton::cellSize() const
+{
+    return currentCell().deviceIndependentSize().toSize();
 }
 
 void PictureButton::rebuildCells()
@@ -269,6 +281,7 @@ void PictureButton::rebuildCells()
     m_disabledCell = {};
     if (!m_glyph.isNull()) {
         // The key colour is that of the whole strip's bottom-left pixel.
+        // (Cells are cut in device pixels: a high-DPI twin has twice as many.)
         const QPixmap keyed = WithTransparentKey(m_glyph);
         const int cellWidth = keyed.width() / m_numGlyphs;
         m_normalCell = keyed.copy(0, 0, cellWidth, keyed.height());

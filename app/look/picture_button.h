@@ -82,6 +82,7 @@ private:
     void drawContent(QPainter &painter) const;
     void drawCaption(QPainter &painter, const QRect &block, const QStringList &lines) const;
     QPixmap currentCell() const;
+    QSize cellSize() const; // in logical pixels
     QStringList captionLines() const;
     QSize captionSize(const QStringList &lines) const;
     void rebuildCells();
