@@ -212,9 +212,11 @@ void CheckList::mouseReleaseEvent(QMouseEvent *event)
 
 void CheckList::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+    // Space only ever flips: with a modifier it does nothing rather than
+    // the item view's deselecting.
+    if (event->key() == Qt::Key_Space) {
         const QList<QListWidgetItem *> selected = selectedItems();
-        if (!selected.isEmpty())
+        if (event->modifiers() == Qt::NoModifier && !selected.isEmpty())
             flip(row(selected.first()));
         event->accept();
         return;
