@@ -1,0 +1,26 @@
+// Evaluating answer sets: all 2^20 of them in one go.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "test/scoring.h"
+
+namespace {
+
+constexpr std::uint32_t AnswerSetCount = 1u << velarin::StatementCount;
+
+void EvaluateEveryAnswerSet(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (std::uint32_t mask = 0; mask < AnswerSetCount; ++mask) {
+            velarin::TAnswerSet answers{};
+            for (std::size_t i = 0; i < answers.size(); ++i) answers[i] = (mask >> i) & 1u;
+            benchmark::DoNotOptimize(velarin::Evaluate(answers));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * AnswerSetCount);
+}
+BENCHMARK(EvaluateEveryAnswerSet)->Unit(benchmark::kMillisecond);
+
+}  // namespace
