@@ -1,5 +1,5 @@
 // Fuzzes the results record and its file writer together: arbitrary field
-// texts and names, earlier files, folders and read-only files in the way,
+// texts and names, earlier files, folders, read-only files and links in the way,
 // and any system call of the writer failing, writing short or being
 // interrupted. Whatever happens, nothing may crash, nothing may be written
 // outside the program folder, a failed save must leave the folder exactly
@@ -60,6 +60,12 @@ void Check(bool condition, const char* what)
     std::abort();
 }
 
+// Kinds of entries in a snapshot of the program folder.
+const std::string FileEntry = "file:";
+const std::string ReadOnlyFileEntry = "read-only file:";
+const std::string FolderEntry = "folder";
+const std::string LinkEntry = "link";
+
 std::string g_sandbox;  // holds the program folder and nothing else
 std::string g_program;  // the program folder, with its separator
 
@@ -76,18 +82,19 @@ bool IsReadOnly(const fs::path& file)
     return (fs::status(file).permissions() & writeBits) == fs::perms::none;
 }
 
-// Every entry of the program folder with what it holds.
+// Every entry of the program folder with what it holds: its kind, and a
+// file's bytes after the kind.
 std::map<std::string, std::string> Snapshot()
 {
     std::map<std::string, std::string> entries;
     for (const auto& entry : fs::directory_iterator(g_program)) {
         const std::string name = entry.path().filename().string();
         if (entry.is_symlink())
-            entries[name] = "link";
+            entries[name] = LinkEntry;
         else if (entry.is_directory())
-            entries[name] = "folder";
+            entries[name] = FolderEntry;
         else
-            entries[name] = ReadBytes(entry.path()) + (IsReadOnly(entry.path()) ? "|read-only" : "");
+            entries[name] = (IsReadOnly(entry.path()) ? ReadOnlyFileEntry : FileEntry) + ReadBytes(entry.path());
     }
     return entries;
 }
@@ -222,6 +229,9 @@ void PrepareTarget(FuzzedDataProvider& input, int obstacle, const std::string& n
         std::ofstream(target, std::ios::binary) << "read-only\r\n";
         fs::permissions(target, fs::perms::owner_read, ignored);
         break;
+    case 4:  // a link that would lead out of the folder if it were followed
+        fs::create_symlink("../outside.txt", target, ignored);
+        break;
     default:  // whatever the earlier saves left
         break;
     }
@@ -288,17 +298,19 @@ void OneSave(FuzzedDataProvider& input, TResultsRecord& record, std::string& nam
               std::next(fs::directory_iterator(g_sandbox)) == fs::directory_iterator(),
           "something was written beside the program folder");
     const std::string fileName = name + ".lst";
+    // A folder or a read-only file of that name is never replaced.
+    const auto existing = before.find(fileName);
+    const bool blocked = existing != before.end() && !existing->second.starts_with(FileEntry);
     if (saved.Ok()) {
         Check(IsPlainName(name), "a name that is no plain file name was saved");
+        Check(!blocked, "a folder or a read-only file was replaced");
         auto expected = before;
-        expected[fileName] = ExpectedFileBytes(record);
+        expected[fileName] = FileEntry + ExpectedFileBytes(record);
         Check(after == expected, "a good save left other bytes than the record's, or debris");
     } else {
         Check(after == before, "a failed save changed the program folder");
         Check(saved.Message() == "Stream write error" || saved.Message() == "Cannot create file " + g_program + fileName,
               "an unexpected failure message");
-        const auto existing = before.find(fileName);
-        const bool blocked = existing != before.end() && (existing->second == "folder" || existing->second.ends_with("|read-only"));
         Check(!(faultless && IsPlainName(name) && !blocked), "a plain save without faults failed");
     }
 }
