@@ -1,0 +1,84 @@
+#pragma once
+// The results window: the four results the test window wrote, the user's
+// name, age, sex and profession, and the buttons to save the results
+// record, read how the score is made, visit the consultation page and end
+// the program. It owns the record, which only grows during a run: every
+// save appends one block and writes all blocks so far.
+
+#include <QDialog>
+#include <QString>
+
+#include "results/results_record.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace velarin {
+
+class FramedPanel;
+class GradientBackground;
+class PictureButton;
+class Separator;
+class ShadowLabel;
+
+class TLoveRes : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TLoveRes(QWidget* parent = nullptr);
+
+    const TResultsRecord& Record() const { return m_record; }
+
+    // Where the record file goes: the executable's folder unless set.
+    QString programFolder() const { return m_programFolder; }
+    void setProgramFolder(const QString& folder) { m_programFolder = folder; }
+
+    // Controls, in creation order.
+    GradientBackground* vg2Background1 = nullptr;
+    ShadowLabel* vg2Label1 = nullptr;
+    Separator* Bevel2 = nullptr;
+    PictureButton* BitBtn1 = nullptr;  // consultation page
+    FramedPanel* vg2SimplePanel1 = nullptr;
+    // In the panel.
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    Separator* Bevel1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* Edit1 = nullptr;  // correct answers
+    QLineEdit* Edit2 = nullptr;  // incorrect answers
+    QLineEdit* Edit3 = nullptr;  // score text
+    QLineEdit* Edit4 = nullptr;  // grade
+    QLineEdit* Edit5 = nullptr;  // name
+    QLineEdit* Edit6 = nullptr;  // age
+    QLineEdit* Edit7 = nullptr;  // sex
+    QLineEdit* Edit8 = nullptr;  // profession
+    // Below the panel.
+    PictureButton* BitBtn2 = nullptr;  // save
+    PictureButton* BitBtn3 = nullptr;  // help
+    PictureButton* BitBtn4 = nullptr;  // exit
+
+public slots:
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildDesign();
+    void BuildPanel();
+    void FormCreate();
+
+    TResultsRecord m_record;
+    QString m_programFolder;
+};
+
+}  // namespace velarin

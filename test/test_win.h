@@ -1,0 +1,61 @@
+#pragma once
+// The window in which the test is taken: an instruction, the twenty
+// statements with a check box each, and buttons for the results, the About
+// window, leaving the program and two advert cards. It is created once at
+// start-up and shown modally from the main window; hidden between
+// showings, it keeps its ticks for the whole run.
+
+#include <QDialog>
+
+#include "test/scoring.h"
+
+class QLabel;
+
+namespace velarin {
+
+class CheckList;
+class FramedPanel;
+class GradientBackground;
+class PictureButton;
+class Separator;
+class ShadowLabel;
+
+class TTestWin : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TTestWin(QWidget* parent = nullptr);
+
+    // The ticks as the scoring reads them: entry i is true when statement
+    // i is ticked.
+    TAnswerSet Answers() const;
+
+    // Controls, in creation order.
+    GradientBackground* vg2Background1 = nullptr;
+    ShadowLabel* vg2Label1 = nullptr;
+    Separator* Bevel1 = nullptr;
+    FramedPanel* vg2SimplePanel1 = nullptr;
+    QLabel* Label1 = nullptr;           // in the panel
+    CheckList* CheckListBox1 = nullptr; // in the panel
+    PictureButton* BitBtn1 = nullptr;   // results
+    PictureButton* BitBtn2 = nullptr;   // About
+    PictureButton* BitBtn3 = nullptr;   // exit
+    PictureButton* BitBtn4 = nullptr;   // detector advert: sponsor price list
+    PictureButton* BitBtn5 = nullptr;   // site advert: makers' home page
+
+public slots:
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildDesign();
+    void FormCreate();
+};
+
+}  // namespace velarin
