@@ -40,16 +40,24 @@ constexpr std::size_t MaxStretchedBytes = 12000;  // enough to pass the 4095-byt
 constexpr std::size_t MaxFaults = 10;
 constexpr std::size_t MaxNameBytesOnDisk = 255;
 constexpr std::size_t ExtensionBytes = 4;  // ".lst"
+constexpr std::size_t FieldCount = 6;      // name, age, sex, profession, correct, score
+constexpr std::size_t BlockLineCount = 7;
+
+// Shares of the 256 values of a fault byte: most calls go through.
+constexpr std::uint8_t FirstFailing = 160;
+constexpr std::uint8_t FirstShort = 200;
+constexpr std::uint8_t FirstInterrupted = 225;
+constexpr std::uint8_t FirstWithoutProgress = 245;
 
 // What one call of the writer does, decided by one byte of the input.
 enum class TFault { None, Fail, Short, Interrupt, NoProgress };
 
 TFault FaultOf(std::uint8_t byte)
 {
-    if (byte < 160) return TFault::None;
-    if (byte < 200) return TFault::Fail;
-    if (byte < 225) return TFault::Short;
-    if (byte < 245) return TFault::Interrupt;
+    if (byte < FirstFailing) return TFault::None;
+    if (byte < FirstShort) return TFault::Fail;
+    if (byte < FirstInterrupted) return TFault::Short;
+    if (byte < FirstWithoutProgress) return TFault::Interrupt;
     return TFault::NoProgress;
 }
 
@@ -210,29 +218,33 @@ std::string ExpectedFileBytes(const TResultsRecord& record)
     return bytes;
 }
 
-// Puts something in the way of the file, as a user's folder might have it.
-void PrepareTarget(FuzzedDataProvider& input, int obstacle, const std::string& name)
+// What may stand where the file goes, as in a user's folder. The last
+// value is kMaxValue, for FuzzedDataProvider::ConsumeEnum.
+enum class TObstacle { None, EarlierFile, Folder, ReadOnlyFile, Link, kMaxValue = Link };
+
+// Puts something in the way of the file.
+void PrepareTarget(FuzzedDataProvider& input, TObstacle obstacle, const std::string& name)
 {
     if (!IsPlainName(name)) return;  // never create anything from a name that could leave the folder
     const fs::path target = g_program + name + ".lst";
     std::error_code ignored;
     fs::remove_all(target, ignored);
     switch (obstacle) {
-    case 1: {  // an earlier file, not necessarily ours
+    case TObstacle::EarlierFile: {  // not necessarily one of ours
         std::ofstream(target, std::ios::binary) << input.ConsumeRandomLengthString(MaxFieldBytes);
         break;
     }
-    case 2:
+    case TObstacle::Folder:
         fs::create_directory(target, ignored);
         break;
-    case 3:
+    case TObstacle::ReadOnlyFile:
         std::ofstream(target, std::ios::binary) << "read-only\r\n";
         fs::permissions(target, fs::perms::owner_read, ignored);
         break;
-    case 4:  // a link that would lead out of the folder if it were followed
+    case TObstacle::Link:  // it would lead out of the folder if it were followed
         fs::create_symlink("../outside.txt", target, ignored);
         break;
-    default:  // whatever the earlier saves left
+    case TObstacle::None:  // whatever the earlier saves left
         break;
     }
 }
@@ -242,8 +254,8 @@ void PrepareTarget(FuzzedDataProvider& input, int obstacle, const std::string& n
 // steer every decision.
 struct TSavePlan {
     bool KeepLastName = false;  // else the name is the name field, as in the window
-    int Obstacle = 0;
-    std::size_t StretchedField = 0;  // 6: none
+    TObstacle Obstacle = TObstacle::None;
+    std::size_t StretchedField = 0;  // FieldCount: none
     std::size_t StretchTimes = 1;
     std::vector<std::uint8_t> Faults;
 };
@@ -252,8 +264,8 @@ TSavePlan ReadPlan(FuzzedDataProvider& input)
 {
     TSavePlan plan;
     plan.KeepLastName = input.ConsumeBool();
-    plan.Obstacle = input.ConsumeIntegralInRange(0, 4);
-    plan.StretchedField = input.ConsumeIntegralInRange<std::size_t>(0, 6);
+    plan.Obstacle = input.ConsumeEnum<TObstacle>();
+    plan.StretchedField = input.ConsumeIntegralInRange<std::size_t>(0, FieldCount);
     plan.StretchTimes = input.ConsumeIntegralInRange<std::size_t>(1, MaxStretchedBytes);
     const auto faults = input.ConsumeIntegralInRange<std::size_t>(0, MaxFaults);
     for (std::size_t i = 0; i < faults; ++i) plan.Faults.push_back(input.ConsumeIntegral<std::uint8_t>());
@@ -271,9 +283,9 @@ std::string Stretched(const std::string& text, std::size_t times)
 void OneSave(FuzzedDataProvider& input, TResultsRecord& record, std::string& name)
 {
     TSavePlan plan = ReadPlan(input);
-    std::string fields[6];
+    std::string fields[FieldCount];
     for (auto& field : fields) field = input.ConsumeRandomLengthString(MaxFieldBytes);
-    if (plan.StretchedField < 6) fields[plan.StretchedField] = Stretched(fields[plan.StretchedField], plan.StretchTimes);
+    if (plan.StretchedField < FieldCount) fields[plan.StretchedField] = Stretched(fields[plan.StretchedField], plan.StretchTimes);
     if (!plan.KeepLastName) name = fields[0];
     PrepareTarget(input, plan.Obstacle, name);
 
@@ -285,7 +297,7 @@ void OneSave(FuzzedDataProvider& input, TResultsRecord& record, std::string& nam
               "a refusal message is not a finished sentence");
         return;  // the window writes nothing after a refusal
     }
-    Check(record.Lines().size() == linesBefore.size() + 7, "a block is not seven lines");
+    Check(record.Lines().size() == linesBefore.size() + BlockLineCount, "a block is not seven lines");
 
     const bool faultless = plan.Faults.empty();
     TFaultyCalls faulty(std::move(plan.Faults));
