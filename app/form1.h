@@ -1,0 +1,42 @@
+#pragma once
+
+// The main window: one large picture cut to a rounded shape, two round
+// picture buttons (the sponsor information and the test) and the exit
+// switch. It is the application's main window: closing it ends the run.
+
+#include <QWidget>
+
+class QLabel;
+
+namespace velarin {
+
+class ExitSwitch;
+class PictureButton;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // The controls, in creation order.
+    QLabel *Image1 = nullptr;
+    PictureButton *BitBtn1 = nullptr;  // information disc
+    PictureButton *BitBtn2 = nullptr;  // start disc
+    ExitSwitch *RxSwitch1 = nullptr;
+
+public slots:
+    void FormCreate();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void RxSwitch1Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void BuildDesign();
+    void CentreOnScreen();
+};
+
+}  // namespace velarin

@@ -1,0 +1,44 @@
+#pragma once
+
+// The About window: the program's name and version, what it is for, and the
+// developer's name, which starts a new e-mail message to the makers. The
+// test window shows it modally; it always opens at the same place.
+
+#include <QDialog>
+
+class QLabel;
+
+namespace velarin {
+
+class GradientBackground;
+class PictureButton;
+class Separator;
+class ShadowLabel;
+
+class TAboutVelarin : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutVelarin(QWidget *parent = nullptr);
+
+    // The controls, in creation order.
+    GradientBackground *vg2Background1 = nullptr;
+    ShadowLabel *vg2Label1 = nullptr;
+    QLabel *Label1 = nullptr;
+    Separator *Bevel1 = nullptr;
+    Separator *Bevel2 = nullptr;
+    QLabel *Label2 = nullptr;  // the developer's mail link
+    PictureButton *BitBtn1 = nullptr;  // OK
+
+public slots:
+    void Label2Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildDesign();
+};
+
+}  // namespace velarin

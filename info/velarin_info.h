@@ -1,0 +1,47 @@
+#pragma once
+
+// The sponsor information window: the sponsor's advertisement, two buttons
+// that open the sponsor shop's partner page, and a request to mail the
+// results record to the makers. The main window shows it modally; it opens
+// centred the first time and afterwards wherever it was left.
+
+#include <QDialog>
+
+namespace velarin {
+
+class GradientBackground;
+class PictureButton;
+class Separator;
+class ShadowLabel;
+
+class TVelarinInfo : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TVelarinInfo(QWidget *parent = nullptr);
+
+    // The controls, in creation order.
+    GradientBackground *vg2Background1 = nullptr;
+    ShadowLabel *vg2Label1 = nullptr;
+    ShadowLabel *vg2Label2 = nullptr;  // the sponsor text
+    Separator *Bevel2 = nullptr;
+    Separator *Bevel1 = nullptr;
+    PictureButton *BitBtn1 = nullptr;  // to the shop
+    PictureButton *BitBtn3 = nullptr;  // leave
+    PictureButton *BitBtn2 = nullptr;  // to the partner programme
+
+public slots:
+    // Both sponsor buttons.
+    void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void BuildDesign();
+    void CentreOnScreen();
+
+    bool m_shownBefore = false;
+};
+
+}  // namespace velarin

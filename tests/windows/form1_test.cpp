@@ -1,0 +1,238 @@
+// The main window with the real window set: its shape and picture, the
+// first focus and tab order, the information button's round trip to the
+// sponsor window, and the two ways the run ends (the exit switch, and the
+// start button once the test window returns).
+
+#include "app/form1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "app/look/exit_switch.h"
+#include "app/look/fonts.h"
+#include "app/look/picture_button.h"
+#include "app/shape.h"
+#include "app/window_set.h"
+#include "info/velarin_info.h"
+#include "test/test_win.h"
+#include "tests/windows/modal_support.h"
+
+using namespace velarin;
+using namespace velarin::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The picture is placed at (-16, -24): window pixel (x, y) is picture pixel
+// (x + 16, y + 24).
+constexpr QPoint kPictureOffset{16, 24};
+
+void ShowActive(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// Runs the application's event loop with the main window up; `act` runs in
+// it. Returns the loop's exit status once the run ends.
+int RunApplication(TForm1* form, const std::function<void()>& act)
+{
+    QTimer::singleShot(0, form, [form, act] {
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form))
+            qWarning("the main window did not become active");
+        act();
+    });
+    return QApplication::exec();
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void opensCentredWithFocusOnInformationButton();
+    void shapedWithRoundDiscs();
+    void pictureDrawnUnscaledFromItsOffset();
+    void tabOrder();
+    void informationButtonShowsSponsorWindow_data();
+    void informationButtonShowsSponsorWindow();
+    void keysLeaveTheSwitchAlone_data();
+    void keysLeaveTheSwitchAlone();
+    // Last: each ends a run of the application's event loop.
+    void exitSwitchEndsTheRun();
+    void startButtonEndsTheRunWhenTestWindowReturns();
+
+private:
+    TForm1* m_form = nullptr;
+};
+
+void Form1Test::initTestCase()
+{
+    loadDesignFonts();
+    CreateWindowSet();
+    m_form = Windows().Form1;
+    QVERIFY(m_form);
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+    // Shown once, as the program shows it, until a test ends the run.
+    ShowActive(m_form);
+}
+
+void Form1Test::cleanupTestCase() { DestroyWindowSet(); }
+
+void Form1Test::shapedWithRoundDiscs()
+{
+    // Offscreen the masks are kept, not applied: what they hold is what a
+    // real display clips painting and clicks to.
+    QCOMPARE(m_form->mask(), RoundRectRegion(0, 0, 491, 341, 111, 111));
+    QCOMPARE(m_form->BitBtn1->mask(), EllipticRegion(7, 5, 99, 92));
+    QCOMPARE(m_form->BitBtn2->mask(), EllipticRegion(7, 5, 100, 93));
+
+    const QRegion window = m_form->mask();
+    QVERIFY(window.contains(QPoint(255, 0)));
+    QVERIFY(!window.contains(QPoint(0, 0)));       // a cut-away corner
+    QVERIFY(!window.contains(QPoint(495, 180)));   // the 20-pixel strip
+    // A press on the button's square corner, outside the disc, is no click.
+    int clicks = 0;
+    QObject context;
+    connect(m_form->BitBtn1, &PictureButton::clicked, &context, [&] { ++clicks; });
+    QTest::mouseClick(m_form->BitBtn1, Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(clicks, 0);
+}
+
+void Form1Test::pictureDrawnUnscaledFromItsOffset()
+{
+    const QImage picture(u":/art/main.png"_s);
+    QVERIFY(!picture.isNull());
+    const QImage infoDisc(u":/art/info_disc.png"_s);
+    QVERIFY(!infoDisc.isNull());
+    const QImage shown = m_form->grab().toImage();
+
+    for (const QPoint at : {QPoint(255, 2), QPoint(200, 100), QPoint(480, 200), QPoint(30, 170)})
+        QCOMPARE(shown.pixelColor(at), picture.pixelColor(at + kPictureOffset));
+
+    // The disc picture, larger than its button, is centred on it unscaled:
+    // the 121 x 116 disc on the 105 x 97 button starts at (-8, -9).
+    const QRect button = m_form->BitBtn1->geometry();
+    const QPoint discOrigin((button.width() - infoDisc.width()) / 2,
+                            (button.height() - infoDisc.height()) / 2);
+    QImage shownDisc = shown.copy(QRect(button.topLeft() + QPoint(20, 20), QSize(60, 50)));
+    QImage expectedDisc = infoDisc.copy(QRect(QPoint(20, 20) - discOrigin, QSize(60, 50)));
+    shownDisc = shownDisc.convertToFormat(QImage::Format_RGB32);
+    expectedDisc = expectedDisc.convertToFormat(QImage::Format_RGB32);
+    QEXPECT_FAIL("", "the picture button counts an empty caption as -1 pixel wide and draws a "
+                     "lone picture one pixel right of centre", Continue);
+    QCOMPARE(shownDisc, expectedDisc);
+}
+
+void Form1Test::opensCentredWithFocusOnInformationButton()
+{
+    const QRect screen = m_form->screen()->availableGeometry();
+    QCOMPARE(m_form->geometry().center(), screen.center());
+    QCOMPARE(QApplication::focusWidget(), m_form->BitBtn1);
+}
+
+void Form1Test::tabOrder()
+{
+    m_form->BitBtn1->setFocus();
+    QList<QWidget*> visited;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    visited << QApplication::focusWidget();
+    QCOMPARE(visited, (QList<QWidget*>{m_form->BitBtn2, m_form->RxSwitch1, m_form->BitBtn1,
+                                       m_form->RxSwitch1}));
+}
+
+void Form1Test::informationButtonShowsSponsorWindow_data()
+{
+    QTest::addColumn<int>("key");  // 0: a mouse click
+
+    QTest::newRow("click") << 0;
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("space") << int(Qt::Key_Space);
+}
+
+void Form1Test::informationButtonShowsSponsorWindow()
+{
+    QFETCH(int, key);
+
+    m_form->BitBtn1->setFocus();
+    QWidget* shown = nullptr;
+    WhenModal([&](QWidget* modal) { shown = modal; });
+    if (key)
+        QTest::keyClick(m_form->BitBtn1, Qt::Key(key));
+    else
+        QTest::mouseClick(m_form->BitBtn1, Qt::LeftButton);
+
+    QCOMPARE(shown, static_cast<QWidget*>(Windows().VelarinInfo));
+    QVERIFY(!Windows().VelarinInfo->isVisible());
+    QVERIFY(m_form->isVisible());
+}
+
+void Form1Test::keysLeaveTheSwitchAlone_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("space") << int(Qt::Key_Space);
+}
+
+void Form1Test::keysLeaveTheSwitchAlone()
+{
+    QFETCH(int, key);
+
+    m_form->RxSwitch1->setFocus();
+    QWidget* shown = nullptr;
+    WhenModal([&](QWidget* modal) { shown = modal; });
+    QTest::keyClick(m_form->RxSwitch1, Qt::Key(key));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(shown, nullptr);
+    QVERIFY(m_form->isVisible());
+    QVERIFY(!m_form->RxSwitch1->isOn());
+}
+
+void Form1Test::exitSwitchEndsTheRun()
+{
+    // The sponsor window was shown and hidden again before: hidden windows
+    // do not keep the run going.
+    bool sponsorShown = false;
+    const int status = RunApplication(m_form, [&] {
+        WhenModal([&](QWidget* modal) { sponsorShown = modal == Windows().VelarinInfo; });
+        QTest::mouseClick(m_form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(m_form->RxSwitch1, Qt::LeftButton);
+    });
+    QVERIFY(sponsorShown);
+    QCOMPARE(status, 0);
+    QVERIFY(!m_form->isVisible());
+}
+
+void Form1Test::startButtonEndsTheRunWhenTestWindowReturns()
+{
+    // The test window is left by the user (closed with its close result);
+    // the start handler then closes the main window and the run ends.
+    QWidget* shown = nullptr;
+    const int status = RunApplication(m_form, [&] {
+        WhenModal([&](QWidget* modal) { shown = modal; });
+        QTest::mouseClick(m_form->BitBtn2, Qt::LeftButton);
+    });
+    QCOMPARE(shown, static_cast<QWidget*>(Windows().TestWin));
+    QCOMPARE(status, 0);
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(!Windows().TestWin->isVisible());
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
