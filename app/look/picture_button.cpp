@@ -262,7 +262,7 @@ QStringList PictureButton::captionLines() const
 QSize PictureButton::captionSize(const QStringList &lines) const
 {
     if (lines.isEmpty())
-        return {};
+        return QSize(0, 0); // not QSize(): its -1 extent would shift a lone picture
     const QFontMetrics metrics = fontMetrics();
     int widest = 0;
     for (const QString &line : lines)

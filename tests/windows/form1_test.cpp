@@ -129,8 +129,6 @@ void Form1Test::pictureDrawnUnscaledFromItsOffset()
     QImage expectedDisc = infoDisc.copy(QRect(QPoint(20, 20) - discOrigin, QSize(60, 50)));
     shownDisc = shownDisc.convertToFormat(QImage::Format_RGB32);
     expectedDisc = expectedDisc.convertToFormat(QImage::Format_RGB32);
-    QEXPECT_FAIL("", "the picture button counts an empty caption as -1 pixel wide and draws a "
-                     "lone picture one pixel right of centre", Continue);
     QCOMPARE(shownDisc, expectedDisc);
 }
 
