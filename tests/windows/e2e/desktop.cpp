@@ -179,6 +179,15 @@ bool WaitUntilHidden(qint64 pid, quint64 id)
     return WaitFor([&] { return !IsShown(pid, id); });
 }
 
+bool FocusWindow(quint64 id)
+{
+    QString focused;
+    // getwindowfocus fails while the focus is "pointer root" (no window).
+    if (Xdotool({u"getwindowfocus"_s, u"-f"_s}, &focused) && focused.trimmed().toULongLong() == id)
+        return true;
+    return Xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(id)});
+}
+
 bool Click(QPoint screen)
 {
     return Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"click"_s,
@@ -217,7 +226,7 @@ bool InstallRussianLetters()
 std::optional<quint64> WindowAt(QPoint screen)
 {
     QString output;
-    if (!Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"getmouse"_s,
+    if (!Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"getmouselocation"_s,
                   u"--shell"_s},
                  &output))
         return std::nullopt;

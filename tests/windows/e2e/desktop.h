@@ -54,6 +54,12 @@ bool IsShown(qint64 pid, quint64 id);
 // the test's own event loop run in between); false when it never does.
 bool WaitFor(const std::function<bool()>& condition);
 
+// Gives the window the keyboard focus unless it has it, as a window
+// manager does for the window a user turns to. Without a window manager
+// the X server sends the keys of a closed window's successor to whatever
+// lies under the pointer, so every key press goes through this first.
+bool FocusWindow(quint64 id);
+
 // Mouse and keys, in screen coordinates. The X server delivers them to
 // whatever is under the pointer or has the focus, as it would a user's.
 bool Click(QPoint screen);

@@ -83,7 +83,7 @@ void RoadTest::wholeRoadWithRussianName()
     for (int row : {0, 2, 3, 7})
         QVERIFY2(user.flipRow(*test, row), qPrintable(user.problem()));
     QVERIFY(Click(test->at(layout::TextOfRow(1))));
-    QVERIFY(Keys({u"End"_s, u"space"_s}));
+    QVERIFY2(user.press(*test, {u"End"_s, u"space"_s}), qPrintable(user.problem()));
 
     const std::optional<XWindow> results = user.openResults(*test);
     QVERIFY2(results, qPrintable(user.problem()));

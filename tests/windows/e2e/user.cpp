@@ -40,12 +40,20 @@ std::optional<XWindow> User::clickFor(const XWindow& window, QPoint point, const
     return waitFor(name);
 }
 
-std::optional<XWindow> User::keysFor(const QStringList& keys, const QString& name)
+bool User::press(const XWindow& window, const QStringList& keys)
 {
-    if (!Keys(keys)) {
-        fail(u"xdotool could not press "_s + keys.join(u' '));
+    if (!FocusWindow(window.id))
+        return fail(u"the window \""_s + window.name + u"\" could not get the focus"_s);
+    if (!Keys(keys))
+        return fail(u"xdotool could not press "_s + keys.join(u' '));
+    return true;
+}
+
+std::optional<XWindow> User::pressFor(const XWindow& window, const QStringList& keys,
+                                      const QString& name)
+{
+    if (!press(window, keys))
         return std::nullopt;
-    }
     return waitFor(name);
 }
 
@@ -78,7 +86,7 @@ std::optional<XWindow> User::openResults(const XWindow& testWindow)
 std::optional<QString> User::fieldText(const XWindow& window, QPoint field)
 {
     std::optional<QString> text = CopiedText([&] {
-        return Click(window.at(field)) && Keys({u"ctrl+a"_s, u"ctrl+c"_s});
+        return Click(window.at(field)) && press(window, {u"ctrl+a"_s, u"ctrl+c"_s});
     });
     if (!text)
         fail(u"nothing was copied from the field at %1, %2"_s.arg(field.x()).arg(field.y()));
@@ -88,8 +96,8 @@ std::optional<QString> User::fieldText(const XWindow& window, QPoint field)
 bool User::typeInto(const XWindow& window, QPoint field, const QString& text)
 {
     // Select all first, so the typing replaces what the field held.
-    if (!Click(window.at(field)) || !Keys({u"ctrl+a"_s, u"BackSpace"_s}))
-        return fail(u"xdotool could not reach the field"_s);
+    if (!Click(window.at(field)) || !press(window, {u"ctrl+a"_s, u"BackSpace"_s}))
+        return false;
     if (!text.isEmpty() && !Type(text))
         return fail(u"xdotool could not type "_s + text);
     return true;
@@ -108,7 +116,7 @@ std::optional<QString> User::errorBoxText(const XWindow& box)
     std::optional<QString> copied = CopiedText([&] {
         return Xdotool({u"mousemove"_s, QString::number(firstLine.x()), QString::number(firstLine.y()),
                         u"click"_s, u"--repeat"_s, u"3"_s, u"1"_s})
-            && Keys({u"ctrl+c"_s});
+            && press(box, {u"ctrl+c"_s});
     });
     if (!copied)
         fail(u"nothing could be copied from the box \""_s + box.name + u"\""_s);
@@ -117,9 +125,7 @@ std::optional<QString> User::errorBoxText(const XWindow& box)
 
 bool User::dismiss(const XWindow& box)
 {
-    if (!Keys({u"Return"_s}))
-        return fail(u"xdotool could not press Return"_s);
-    return waitUntilGone(box);
+    return press(box, {u"Return"_s}) && waitUntilGone(box);
 }
 
 std::vector<std::string> RecordBlock(const std::string& name, const std::string& age,

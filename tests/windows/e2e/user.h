@@ -27,8 +27,11 @@ public:
     std::optional<XWindow> waitFor(const QString& name);
     // Clicks a point of a window and waits for a window with that name.
     std::optional<XWindow> clickFor(const XWindow& window, QPoint point, const QString& name);
-    // Presses keys and waits for a window with that name.
-    std::optional<XWindow> keysFor(const QStringList& keys, const QString& name);
+    // Presses keys in a window (it gets the focus first).
+    bool press(const XWindow& window, const QStringList& keys);
+    // Presses keys in a window and waits for a window with that name.
+    std::optional<XWindow> pressFor(const XWindow& window, const QStringList& keys,
+                                    const QString& name);
     // Waits until the window is gone from the screen.
     bool waitUntilGone(const XWindow& window);
 
