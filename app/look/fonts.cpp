@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QRawFont>
 #include <QtEndian>
 
@@ -22,6 +23,9 @@ const QString kTahomaBoldFile = QStringLiteral("tahomabd.ttf");
 const QString kMsSansSerifFile = QStringLiteral("ms_sans_serif.ttf");
 const QString kTahomaFamily = QStringLiteral("Tahoma");
 const QString kMsSansSerifFamily = QStringLiteral("MS Sans Serif");
+// The strikes traced into outlines, one family per strike: "%1" is the
+// strike's pixel size.
+const QString kTracedFamilyPattern = QStringLiteral("MS Sans Serif Traced %1");
 
 // Outline families with Cyrillic, in order of likeness, for heights and
 // faces the desktop fonts do not cover.
@@ -43,6 +47,7 @@ struct LoadedFaces {
     bool attempted = false;
     bool tahoma = false;
     bool msSansSerif = false;
+    QList<int> tracedStrikes; // pixel sizes with a traced family
 };
 
 LoadedFaces &loadedFaces()
@@ -76,13 +81,20 @@ bool loadTahoma(const QDir &folder)
 
 // Each strike is registered as a face of its own, with an overstruck bold
 // beside it, so that every strike and its bold can be asked for by size.
-bool loadMsSansSerif(const QDir &folder)
+// Each is also traced into an outline family of its own, for screens of
+// more than one device pixel per pixel.
+bool loadMsSansSerif(const QDir &folder, QList<int> &tracedStrikes)
 {
     const QList<QByteArray> strikes = splitBitmapStrikes(readFile(folder.filePath(kMsSansSerifFile)));
     bool all = !strikes.isEmpty();
     for (const QByteArray &strike : strikes) {
+        const QByteArray bold = emboldenBitmapStrike(strike);
         all = addFont(strike, kMsSansSerifFamily) && all;
-        all = addFont(emboldenBitmapStrike(strike), kMsSansSerifFamily) && all;
+        all = addFont(bold, kMsSansSerifFamily) && all;
+        const int pixelSize = bitmapStrikePixelSize(strike);
+        const QString traced = kTracedFamilyPattern.arg(pixelSize);
+        if (addFont(outlineBitmapStrike(strike, traced), traced) && addFont(outlineBitmapStrike(bold, traced), traced))
+            tracedStrikes.append(pixelSize);
     }
     return all;
 }
@@ -109,6 +121,23 @@ QFont makeFont(const QStringList &families, int pixelSize, FontStyles styles)
     return font;
 }
 
+// A bitmap strike drawn on a screen of more than one device pixel per
+// pixel keeps its glyphs at their own pixel size while the text is laid out
+// at the screen's scale, so the letters stand apart. The traced strike
+// draws the same glyphs scaled, pixel for pixel.
+bool drawsAboveOneDevicePixel()
+{
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
+}
+
+QFont tracedStrikeFont(int cell, FontStyles styles)
+{
+    QFont font = makeFont({kTracedFamilyPattern.arg(cell)}, cell, styles);
+    // Its edges already fall on whole pixels; hinting could only move them.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 } // namespace
 
 QString defaultDesignFontFolder()
@@ -124,7 +153,7 @@ void loadDesignFonts(const QString &folder)
     faces.attempted = true;
     const QDir dir(folder);
     faces.tahoma = loadTahoma(dir);
-    faces.msSansSerif = loadMsSansSerif(dir);
+    faces.msSansSerif = loadMsSansSerif(dir, faces.tracedStrikes);
 }
 
 bool hasDesignTypeface(Typeface face)
@@ -136,8 +165,11 @@ bool hasDesignTypeface(Typeface face)
 QFont designFont(Typeface face, int characterHeight, FontStyles styles)
 {
     if (face == Typeface::MsSansSerif && hasDesignTypeface(face)) {
-        if (const int cell = strikeCell(characterHeight))
+        if (const int cell = strikeCell(characterHeight)) {
+            if (drawsAboveOneDevicePixel() && loadedFaces().tracedStrikes.contains(cell))
+                return tracedStrikeFont(cell, styles);
             return makeFont({kMsSansSerifFamily}, cell, styles);
+        }
     }
     if (face == Typeface::Tahoma && hasDesignTypeface(face))
         return makeFont({kTahomaFamily}, characterHeight, styles);

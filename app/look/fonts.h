@@ -9,7 +9,9 @@
 // start-up. "MS Sans Serif" there is a bitmap face with three strikes whose
 // character heights are 11, 13 and 16 px; any other height, and both faces
 // when their files are missing, fall back to an outline family with
-// Cyrillic that keeps the character height.
+// Cyrillic that keeps the character height. On a screen of more than one
+// device pixel per pixel the strikes come as outlines traced from their
+// pixels, which scale where a bitmap would not.
 
 #include <QFlags>
 #include <QFont>
