@@ -7,10 +7,14 @@
 #include "app/app_title.h"
 #include "app/form1.h"
 #include "app/look/fonts.h"
+#include "app/platform_choice.h"
 #include "app/window_set.h"
 
 int main(int argc, char* argv[])
 {
+    // Under Wayland the shaped windows need XWayland; the platform must be
+    // chosen before the application object starts one.
+    velarin::PreferX11OnWayland();
     QApplication app(argc, argv);
     velarin::InstallApplicationTitle();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
