@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick
     fonts-wine fonts-dejavu-core fonts-liberation
-    desktop-file-utils appstream
+    desktop-file-utils appstream libglib2.0-bin
 )
 
 missing=()
