@@ -6,6 +6,7 @@
 #include "app/look/exit_switch.h"
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
+#include "app/look/pictures.h"
 #include "app/shape.h"
 #include "app/window_set.h"
 #include "info/velarin_info.h"
@@ -45,6 +46,11 @@ const QString kInfoDiscPicture = QStringLiteral(":/art/info_disc.png");
 const QString kStartDiscPicture = QStringLiteral(":/art/start_disc.png");
 const QString kSwitchOffPicture = QStringLiteral(":/art/switch_off.png");
 const QString kSwitchOnPicture = QStringLiteral(":/art/switch_on.png");
+// What the pictures say, for screen readers.
+const QString kMainPictureWords =
+    QStringLiteral("Velarin Version 1.0 Насколько Вы понимаете психологию романтических отношений?");
+const QString kInfoDiscWords = QStringLiteral("Информация");
+const QString kStartDiscWords = QStringLiteral("Запуск");
 
 const QString kRxSwitch1Caption = QStringLiteral("ВЫХОД");
 constexpr ColourRef kRxSwitch1Background = clHighlight;
@@ -81,12 +87,14 @@ void TForm1::BuildDesign()
     Image1->setGeometry(kImage1Geometry);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setScaledContents(false);
-    Image1->setPixmap(QPixmap(kMainPicture));
+    Image1->setPixmap(loadPicture(kMainPicture));
+    Image1->setAccessibleName(kMainPictureWords);
 
     BitBtn1 = new PictureButton(this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(kBitBtn1Geometry);
-    BitBtn1->setGlyph(QPixmap(kInfoDiscPicture));
+    BitBtn1->setGlyph(loadPicture(kInfoDiscPicture));
+    BitBtn1->setAccessibleName(kInfoDiscWords);
     BitBtn1->setNumGlyphs(1);
     BitBtn1->setCursor(Qt::PointingHandCursor);
     connect(BitBtn1, &PictureButton::clicked, this, &TForm1::BitBtn1Click);
@@ -94,7 +102,8 @@ void TForm1::BuildDesign()
     BitBtn2 = new PictureButton(this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(kBitBtn2Geometry);
-    BitBtn2->setGlyph(QPixmap(kStartDiscPicture));
+    BitBtn2->setGlyph(loadPicture(kStartDiscPicture));
+    BitBtn2->setAccessibleName(kStartDiscWords);
     BitBtn2->setNumGlyphs(1);
     BitBtn2->setCursor(Qt::PointingHandCursor);
     connect(BitBtn2, &PictureButton::clicked, this, &TForm1::BitBtn2Click);
@@ -106,8 +115,8 @@ void TForm1::BuildDesign()
     RxSwitch1->setBackgroundColour(kRxSwitch1Background);
     RxSwitch1->setFont(designFont(Typeface::MsSansSerif, kRxSwitch1FontHeight));
     RxSwitch1->setFontColour(kRxSwitch1FontColour);
-    RxSwitch1->setOffPicture(QPixmap(kSwitchOffPicture));
-    RxSwitch1->setOnPicture(QPixmap(kSwitchOnPicture));
+    RxSwitch1->setOffPicture(loadPicture(kSwitchOffPicture));
+    RxSwitch1->setOnPicture(loadPicture(kSwitchOnPicture));
     connect(RxSwitch1, &ExitSwitch::clicked, this, &TForm1::RxSwitch1Click);
 
     setTabOrder(BitBtn1, BitBtn2);

@@ -6,6 +6,7 @@
 
 #include "app/app_title.h"
 #include "app/form1.h"
+#include "app/look/accessibility.h"
 #include "app/look/fonts.h"
 #include "app/platform_choice.h"
 #include "app/window_set.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     velarin::PreferX11OnWayland();
     QApplication app(argc, argv);
     velarin::InstallApplicationTitle();
+    velarin::InstallAccessibility();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
     velarin::loadDesignFonts();
 

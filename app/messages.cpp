@@ -87,7 +87,8 @@ private:
 
 }  // namespace
 
-InformationMessage::InformationMessage(const QString& text, QWidget* parent) : QDialog(parent)
+InformationMessage::InformationMessage(const QString& text, QWidget* parent)
+    : QDialog(parent), m_text(WithPlainLineBreaks(text))
 {
     setObjectName(kInformationMessageName);
     setWindowTitle(CurrentApplicationTitle());
@@ -96,7 +97,7 @@ InformationMessage::InformationMessage(const QString& text, QWidget* parent) : Q
     setWindowModality(Qt::ApplicationModal);
 
     const int wrapWidth = ScreenFor(parent)->geometry().width() / 2;
-    auto* message = new WrappedText(WithPlainLineBreaks(text), wrapWidth,
+    auto* message = new WrappedText(m_text, wrapWidth,
                                     QApplication::font("QMessageBoxLabel"), this);
     message->setObjectName(kInformationTextName);
 

@@ -28,11 +28,14 @@ public:
     explicit InformationMessage(const QString& text, QWidget* parent = nullptr);
 
     QPushButton* okButton() const { return m_okButton; }
+    // The message as shown, with plain line breaks.
+    QString text() const { return m_text; }
 
     // Places the box in the middle of the screen it will show on.
     void centreOnScreen();
 
 private:
+    QString m_text;
     QPushButton* m_okButton = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "app/look/fonts.h"
 #include "app/look/gradient_background.h"
 #include "app/look/picture_button.h"
+#include "app/look/pictures.h"
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
 
@@ -123,7 +124,7 @@ void TAboutVelarin::BuildDesign()
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(kBitBtn1Geometry);
     BitBtn1->setCaption(kBitBtn1Caption);
-    BitBtn1->setGlyph(QPixmap(kOkPicture));
+    BitBtn1->setGlyph(loadPicture(kOkPicture));
     BitBtn1->setNumGlyphs(kStandardPictureCells);
     BitBtn1->setDefault(true);
     BitBtn1->setModalResult(PictureButton::mrOk);

@@ -7,6 +7,7 @@
 #include "app/look/fonts.h"
 #include "app/look/gradient_background.h"
 #include "app/look/picture_button.h"
+#include "app/look/pictures.h"
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
 #include "app/messages.h"
@@ -89,7 +90,7 @@ PictureButton *MakeButton(QWidget *parent, const QString &name, const QRect &geo
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setCaption(caption);
-    button->setGlyph(QPixmap(picture));
+    button->setGlyph(loadPicture(picture));
     button->setNumGlyphs(kStandardPictureCells);
     return button;
 }

@@ -14,12 +14,14 @@
 
 #include "app/link_launcher.h"
 #include "app/links.h"
+#include "app/look/accessibility.h"
 #include "app/look/colours.h"
 #include "app/look/dialog_keys.h"
 #include "app/look/fonts.h"
 #include "app/look/framed_panel.h"
 #include "app/look/gradient_background.h"
 #include "app/look/picture_button.h"
+#include "app/look/pictures.h"
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
 #include "app/messages.h"
@@ -145,7 +147,7 @@ PictureButton* GlyphButton(const char* name, const QString& caption, const QStri
     auto* button = new PictureButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setCaption(caption);
-    button->setGlyph(QPixmap(glyph));
+    button->setGlyph(loadPicture(glyph));
     button->setNumGlyphs(kStandardGlyphCells);
     button->setGeometry(geometry);
     return button;
@@ -248,6 +250,16 @@ void TLoveRes::BuildPanel()
     Edit6 = Field("Edit6", kAgeRect, panel);
     Edit7 = Field("Edit7", kSexRect, panel);
     Edit8 = Field("Edit8", kJobRect, panel);
+
+    // Screen readers announce each field by the caption beside it.
+    NameAfterLabel(Edit1, Label1);
+    NameAfterLabel(Edit2, Label2);
+    NameAfterLabel(Edit3, Label3);
+    NameAfterLabel(Edit4, Label4);
+    NameAfterLabel(Edit5, Label6);
+    NameAfterLabel(Edit6, Label7);
+    NameAfterLabel(Edit7, Label8);
+    NameAfterLabel(Edit8, Label9);
 }
 
 void TLoveRes::FormCreate() { ShapeWindow(this, kShapeA, kShapeB); }

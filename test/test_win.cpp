@@ -12,6 +12,7 @@
 
 #include "app/link_launcher.h"
 #include "app/links.h"
+#include "app/look/accessibility.h"
 #include "app/look/check_list.h"
 #include "app/look/colours.h"
 #include "app/look/dialog_keys.h"
@@ -19,6 +20,7 @@
 #include "app/look/framed_panel.h"
 #include "app/look/gradient_background.h"
 #include "app/look/picture_button.h"
+#include "app/look/pictures.h"
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
 #include "app/shape.h"
@@ -68,6 +70,9 @@ QString ExitText() { return QStringLiteral("ВЫХОД"); }
 
 QString DetectorCard() { return QStringLiteral(":/art/advert_detector.png"); }
 QString SiteCard() { return QStringLiteral(":/art/advert_site.png"); }
+// What the cards say, for screen readers.
+QString DetectorCardWords() { return QStringLiteral("Приобретите настоящий детектор лжи!"); }
+QString SiteCardWords() { return QStringLiteral("Узнайте всё о любви и красоте на нашем сайте"); }
 
 // A label stands on the panel: it fills its background with the panel's
 // face colour and shows its text as it is, "&" included. Qt breaks lines
@@ -95,11 +100,12 @@ PictureButton* TextButton(const QString& caption, const QRect& geometry, QWidget
     return button;
 }
 
-PictureButton* CardButton(const QString& card, PictureButton::GlyphLayout layout,
+PictureButton* CardButton(const QString& card, const QString& words, PictureButton::GlyphLayout layout,
                           const QRect& geometry, QWidget* parent)
 {
     auto* button = new PictureButton(parent);
-    button->setGlyph(QPixmap(card));
+    button->setGlyph(loadPicture(card));
+    button->setAccessibleName(words);
     button->setNumGlyphs(1);
     button->setGlyphLayout(layout);
     button->setGeometry(geometry);
@@ -163,6 +169,8 @@ void TTestWin::BuildDesign()
     CheckListBox1->setItemHeight(kListItemHeight);
     CheckListBox1->setItems(StatementTexts());
     CheckListBox1->setGeometry(kListRect);
+    // The instruction above the list is what a screen reader announces it by.
+    NameAfterLabel(CheckListBox1, Label1);
 
     BitBtn1 = TextButton(ResultsText(), kResultsRect, this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -171,9 +179,10 @@ void TTestWin::BuildDesign()
     BitBtn3 = TextButton(ExitText(), kExitRect, this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
 
-    BitBtn4 = CardButton(DetectorCard(), PictureButton::GlyphLayout::GlyphTop, kDetectorCardRect, this);
+    BitBtn4 = CardButton(DetectorCard(), DetectorCardWords(), PictureButton::GlyphLayout::GlyphTop,
+                         kDetectorCardRect, this);
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
-    BitBtn5 = CardButton(SiteCard(), PictureButton::GlyphLayout::GlyphLeft, kSiteCardRect, this);
+    BitBtn5 = CardButton(SiteCard(), SiteCardWords(), PictureButton::GlyphLayout::GlyphLeft, kSiteCardRect, this);
     BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
 
     // The panel comes first, and with it the list inside it.

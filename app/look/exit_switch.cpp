@@ -3,6 +3,7 @@
 #include "app/look/classic_paint.h"
 #include "app/look/fonts.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -60,7 +61,18 @@ void ExitSwitch::setOn(bool on)
         return;
     m_on = on;
     update();
+    // Screen readers announce the new position.
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
     emit toggled(m_on);
+}
+
+void ExitSwitch::click()
+{
+    setOn(!m_on);
+    emit clicked();
 }
 
 QRect ExitSwitch::pictureRect() const

@@ -39,6 +39,10 @@ public:
     bool isOn() const { return m_on; }
     void setOn(bool on);
 
+    // What a left click does: flips the switch, then clicks. For assistive
+    // technologies, which press a control without the mouse.
+    void click();
+
     // Where the picture stands: centred across, at the bottom.
     QRect pictureRect() const;
 

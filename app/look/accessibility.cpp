@@ -1,0 +1,190 @@
+#include "app/look/accessibility.h"
+
+#include "app/look/exit_switch.h"
+#include "app/look/framed_panel.h"
+#include "app/look/gradient_background.h"
+#include "app/look/picture_button.h"
+#include "app/look/separator.h"
+#include "app/look/shadow_label.h"
+#include "app/messages.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace velarin {
+
+namespace {
+
+// A name given to the control itself (what a picture says, say) wins over
+// its caption.
+QString NameOf(const QWidget *control, const QString &caption)
+{
+    const QString given = control->accessibleName();
+    return given.isEmpty() ? AccessibleCaption(caption) : given;
+}
+
+// A push button; pressing it through the reader is a click.
+class PictureButtonAccessible : public QAccessibleWidget {
+public:
+    explicit PictureButtonAccessible(PictureButton *button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return NameOf(button(), button()->caption());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        state.defaultButton = button()->isDefault();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction())
+            return QAccessibleWidget::doAction(action);
+        if (button()->isEnabled())
+            button()->click();
+    }
+
+private:
+    PictureButton *button() const { return static_cast<PictureButton *>(widget()); }
+};
+
+// A checkable button: checked while the switch is on. Pressing it through
+// the reader does what a click does.
+class ExitSwitchAccessible : public QAccessibleWidget {
+public:
+    explicit ExitSwitchAccessible(ExitSwitch *exitSwitch) : QAccessibleWidget(exitSwitch, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return NameOf(exitSwitch(), exitSwitch()->caption());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = exitSwitch()->isOn();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction())
+            return QAccessibleWidget::doAction(action);
+        if (exitSwitch()->isEnabled())
+            exitSwitch()->click();
+    }
+
+private:
+    ExitSwitch *exitSwitch() const { return static_cast<ExitSwitch *>(widget()); }
+};
+
+class ShadowLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ShadowLabelAccessible(ShadowLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return NameOf(label(), label()->caption());
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    ShadowLabel *label() const { return static_cast<ShadowLabel *>(widget()); }
+};
+
+// An alert whose value is its message, as Qt describes its message boxes.
+class InformationMessageAccessible : public QAccessibleWidget {
+public:
+    explicit InformationMessageAccessible(InformationMessage *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value || kind == QAccessible::Description)
+            return box()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    InformationMessage *box() const { return static_cast<InformationMessage *>(widget()); }
+};
+
+// The information message's text is drawn by a plain widget of the box's.
+QAccessibleInterface *InformationTextAccessible(QWidget *widget)
+{
+    auto *box = qobject_cast<InformationMessage *>(widget->parentWidget());
+    if (!box || widget->objectName() != kInformationTextName)
+        return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::StaticText, box->text());
+}
+
+// Asked once per class of an object's ancestry, most derived first, until
+// some factory answers; the casts answer on the first ask.
+QAccessibleInterface *LookKitAccessible(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (auto *button = qobject_cast<PictureButton *>(widget))
+        return new PictureButtonAccessible(button);
+    if (auto *exitSwitch = qobject_cast<ExitSwitch *>(widget))
+        return new ExitSwitchAccessible(exitSwitch);
+    if (auto *label = qobject_cast<ShadowLabel *>(widget))
+        return new ShadowLabelAccessible(label);
+    if (auto *box = qobject_cast<InformationMessage *>(widget))
+        return new InformationMessageAccessible(box);
+    // Decoration: the background and the separators read as filler and as
+    // separators, which readers pass over; the panel groups its controls.
+    if (qobject_cast<GradientBackground *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Whitespace);
+    if (qobject_cast<Separator *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    if (qobject_cast<FramedPanel *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    return InformationTextAccessible(widget);
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(LookKitAccessible);
+}
+
+QString AccessibleCaption(const QString &caption)
+{
+    return caption.simplified();
+}
+
+void NameAfterLabel(QWidget *control, QLabel *label)
+{
+    label->setBuddy(control);
+    control->setAccessibleName(AccessibleCaption(label->text()));
+}
+
+} // namespace velarin

@@ -1,0 +1,35 @@
+#pragma once
+
+// What assistive technologies (screen readers, through Qt's accessibility
+// bridge; on Linux AT-SPI) learn about the look kit's controls.
+//
+// Stock Qt widgets describe themselves. The look kit's own controls paint
+// everything themselves, so Qt alone would report them as nameless
+// containers; the interfaces installed here give each its role, a name
+// taken from its caption and its state: picture buttons are buttons, the
+// exit switch a checkable button that is on or off, shadowed labels static
+// text, the framed panel a group, and the gradient background and the
+// separators decoration that readers pass over. The information message
+// reads as an alert with its text.
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace velarin {
+
+// Registers the interfaces with Qt's accessibility. Call once at start-up,
+// before the windows are created; later calls do nothing.
+void InstallAccessibility();
+
+// The accessible name of a caption: one line, its line breaks and runs of
+// blanks as single blanks, no blanks at either end.
+QString AccessibleCaption(const QString &caption);
+
+// Names `control` (a text field or a list that has no caption of its own)
+// after the label that captions it on the window, and makes the label its
+// buddy, so readers announce the two together.
+void NameAfterLabel(QWidget *control, QLabel *label);
+
+} // namespace velarin

@@ -1,0 +1,253 @@
+// What assistive technologies learn of the look kit's controls through
+// Qt's accessibility: roles, names from captions, states, and pressing a
+// control the way a screen reader does.
+
+#include "app/look/accessibility.h"
+#include "app/look/exit_switch.h"
+#include "app/look/fonts.h"
+#include "app/look/framed_panel.h"
+#include "app/look/gradient_background.h"
+#include "app/look/picture_button.h"
+#include "app/look/separator.h"
+#include "app/look/shadow_label.h"
+#include "app/messages.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace velarin;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAccessibleInterface *Accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The interface of the first child of `parent` whose name is `name`.
+QAccessibleInterface *ChildNamed(QAccessibleInterface *parent, const QString &name)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (QAccessibleInterface *child = parent->child(i); child && child->text(QAccessible::Name) == name)
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void captionsBecomeOneLineNames_data();
+    void captionsBecomeOneLineNames();
+    void pictureButtonIsAPushButton();
+    void pressingAPictureButtonClicksIt();
+    void exitSwitchIsACheckableButton();
+    void pressingTheExitSwitchFlipsAndClicks();
+    void decorationAndLabels();
+    void fieldsAndListsTakeTheirLabelsName();
+    void informationMessageReadsItsText();
+    void errorBoxReadsItsText();
+};
+
+void AccessibilityTest::initTestCase()
+{
+    loadDesignFonts();
+    InstallAccessibility();
+    InstallAccessibility(); // a second call changes nothing
+}
+
+void AccessibilityTest::captionsBecomeOneLineNames_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("one line") << u"РЕЗУЛЬТАТЫ"_s << u"РЕЗУЛЬТАТЫ"_s;
+    QTest::newRow("trailing blank") << u"ОЦЕНКА ВАШИХ ЗНАНИЙ "_s << u"ОЦЕНКА ВАШИХ ЗНАНИЙ"_s;
+    QTest::newRow("line break then blank") << u"ПОКИНУТЬ\r\n МОДУЛЬ"_s << u"ПОКИНУТЬ МОДУЛЬ"_s;
+    QTest::newRow("blank then line break") << u"Как Вы знаете психологию \r\nромантических отношений?"_s
+                                           << u"Как Вы знаете психологию романтических отношений?"_s;
+    QTest::newRow("break at the end") << u"УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ Velarin v1.0 !\r\n"_s
+                                      << u"УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ Velarin v1.0 !"_s;
+    QTest::newRow("empty line between") << u"a\r\n\r\nb"_s << u"a b"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void AccessibilityTest::captionsBecomeOneLineNames()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QCOMPARE(AccessibleCaption(caption), name);
+}
+
+void AccessibilityTest::pictureButtonIsAPushButton()
+{
+    QWidget window;
+    auto *captioned = new PictureButton(&window);
+    captioned->setCaption(u"ПРОДАЖА ПОРТАТИВНОЙ\r\nТЕХНИКИ НА САЙТЕ"_s);
+    captioned->setDefault(true);
+    auto *pictureOnly = new PictureButton(&window);
+    pictureOnly->setAccessibleName(u"Запуск"_s);
+    auto *unnamed = new PictureButton(&window);
+
+    QAccessibleInterface *button = Accessible(captioned);
+    QVERIFY(button);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), u"ПРОДАЖА ПОРТАТИВНОЙ ТЕХНИКИ НА САЙТЕ"_s);
+    QVERIFY(button->state().focusable);
+    QVERIFY(button->state().defaultButton);
+    QVERIFY(!button->state().pressed);
+    QCOMPARE(Accessible(pictureOnly)->text(QAccessible::Name), u"Запуск"_s);
+    QVERIFY(!Accessible(pictureOnly)->state().defaultButton);
+    // Nothing to go by: the name stays empty rather than made up.
+    QCOMPARE(Accessible(unnamed)->text(QAccessible::Name), QString());
+
+    captioned->setDown(true);
+    QVERIFY(button->state().pressed);
+    captioned->setDown(false);
+    captioned->setEnabled(false);
+    QVERIFY(button->state().disabled);
+}
+
+void AccessibilityTest::pressingAPictureButtonClicksIt()
+{
+    PictureButton button;
+    button.setCaption(u"ВЫХОД"_s);
+    QSignalSpy clicks(&button, &PictureButton::clicked);
+    QAccessibleActionInterface *actions = Accessible(&button)->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.size(), 1);
+    button.setEnabled(false);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.size(), 1);
+}
+
+void AccessibilityTest::exitSwitchIsACheckableButton()
+{
+    ExitSwitch exitSwitch;
+    exitSwitch.setCaption(u"ВЫХОД"_s);
+    QAccessibleInterface *control = Accessible(&exitSwitch);
+    QVERIFY(control);
+    QCOMPARE(control->role(), QAccessible::Button);
+    QCOMPARE(control->text(QAccessible::Name), u"ВЫХОД"_s);
+    QVERIFY(control->state().checkable);
+    QVERIFY(control->state().focusable);
+    QVERIFY(!control->state().checked);
+
+    exitSwitch.setOn(true);
+    QVERIFY(control->state().checked);
+    exitSwitch.setOn(false);
+    QVERIFY(!control->state().checked);
+}
+
+// As a left click: the switch flips, then clicks.
+void AccessibilityTest::pressingTheExitSwitchFlipsAndClicks()
+{
+    ExitSwitch exitSwitch;
+    bool onWhenClicked = false;
+    QSignalSpy clicks(&exitSwitch, &ExitSwitch::clicked);
+    connect(&exitSwitch, &ExitSwitch::clicked, this, [&] { onWhenClicked = exitSwitch.isOn(); });
+    QAccessibleActionInterface *actions = Accessible(&exitSwitch)->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.size(), 1);
+    QVERIFY(onWhenClicked);
+    QVERIFY(exitSwitch.isOn());
+}
+
+void AccessibilityTest::decorationAndLabels()
+{
+    QWidget window;
+    auto *background = new GradientBackground(&window);
+    auto *separator = new Separator(&window);
+    auto *panel = new FramedPanel(&window);
+    auto *title = new ShadowLabel(u"УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ\r\nVelarin v1.0 !\r\n"_s, &window);
+
+    QCOMPARE(Accessible(background)->role(), QAccessible::Whitespace);
+    QCOMPARE(Accessible(separator)->role(), QAccessible::Separator);
+    QCOMPARE(Accessible(panel)->role(), QAccessible::Grouping);
+    QCOMPARE(Accessible(title)->role(), QAccessible::StaticText);
+    QCOMPARE(Accessible(title)->text(QAccessible::Name), u"УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ Velarin v1.0 !"_s);
+    for (QWidget *decoration : {static_cast<QWidget *>(background), static_cast<QWidget *>(separator)})
+        QVERIFY(!Accessible(decoration)->state().focusable);
+
+    // All of them hang in the window's tree, the panel's controls under it.
+    auto *inPanel = new PictureButton(panel->client());
+    inPanel->setCaption(u"OK"_s);
+    QAccessibleInterface *root = Accessible(&window);
+    QCOMPARE(root->childCount(), 4);
+    QCOMPARE(root->indexOfChild(Accessible(panel)), 2);
+    QAccessibleInterface *client = Accessible(panel)->child(0);
+    QVERIFY(client);
+    QVERIFY(ChildNamed(client, u"OK"_s));
+}
+
+void AccessibilityTest::fieldsAndListsTakeTheirLabelsName()
+{
+    QWidget window;
+    auto *caption = new QLabel(u"Как Вы знаете психологию \nромантических отношений?"_s, &window);
+    auto *field = new QLineEdit(&window);
+    field->setReadOnly(true);
+    field->setText(u"ПЛОХО"_s);
+    NameAfterLabel(field, caption);
+    QCOMPARE(caption->buddy(), field);
+    QAccessibleInterface *control = Accessible(field);
+    QCOMPARE(control->role(), QAccessible::EditableText);
+    QCOMPARE(control->text(QAccessible::Name), u"Как Вы знаете психологию романтических отношений?"_s);
+    QCOMPARE(control->text(QAccessible::Value), u"ПЛОХО"_s);
+    QVERIFY(control->state().readOnly);
+    // Readers learn which label belongs to the field.
+    const auto labels = control->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), caption);
+}
+
+void AccessibilityTest::informationMessageReadsItsText()
+{
+    const QString text = u"Если Вы уже вошли в сеть Интернет, то нажмите OК."_s;
+    InformationMessage box(text);
+    QAccessibleInterface *alert = Accessible(&box);
+    QCOMPARE(alert->role(), QAccessible::AlertMessage);
+    QCOMPARE(alert->text(QAccessible::Value), text);
+    QCOMPARE(alert->text(QAccessible::Description), text);
+    QVERIFY(ChildNamed(alert, text));
+    QCOMPARE(ChildNamed(alert, text)->role(), QAccessible::StaticText);
+    QAccessibleInterface *ok = ChildNamed(alert, u"OK"_s);
+    QVERIFY(ok);
+    QCOMPARE(ok->role(), QAccessible::Button);
+}
+
+// The box as ShowError shows it: Qt describes its message boxes itself.
+void AccessibilityTest::errorBoxReadsItsText()
+{
+    const QString text = u"Cannot create file /home/анна/Velarin/a/b.lst"_s;
+    auto read = std::make_shared<QString>();
+    auto role = std::make_shared<QAccessible::Role>(QAccessible::NoRole);
+    QTimer::singleShot(0, this, [read, role] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        *role = Accessible(box)->role();
+        *read = Accessible(box)->text(QAccessible::Value);
+        box->done(0);
+    });
+    ShowError(text);
+    QCOMPARE(*role, QAccessible::AlertMessage);
+    QCOMPARE(*read, ErrorBoxText(text));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
