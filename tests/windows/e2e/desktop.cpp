@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 // Bounds of the polling waits. Generous: they only cap how long a broken
 // program can keep the suite waiting.
 constexpr int kPollInterval = 40; // ms
-constexpr int kPollRounds = 500;  // 20 s in all
+constexpr int kPollRounds = 500; // 20 s in all
 constexpr int kToolTimeout = 20000;
 
 // The spare keycodes the Russian letters go to: multimedia keys of the
@@ -24,7 +24,7 @@ constexpr int kToolTimeout = 20000;
 constexpr int kFirstSpareKeycode = 208;
 
 bool RunTool(const QString& program, const QStringList& arguments, QString* output,
-             const QByteArray& input = {})
+    const QByteArray& input = {})
 {
     QProcess tool;
     tool.start(program, arguments);
@@ -43,7 +43,10 @@ bool RunTool(const QString& program, const QStringList& arguments, QString* outp
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
-QString Coordinate(int value) { return QString::number(value); }
+QString Coordinate(int value)
+{
+    return QString::number(value);
+}
 
 // "xdotool getwindowgeometry --shell" prints KEY=value lines.
 int ShellValue(const QString& text, QLatin1StringView key)
@@ -68,7 +71,7 @@ std::optional<XWindow> Describe(quint64 id)
     described.id = id;
     described.name = name.chopped(name.endsWith(u'\n') ? 1 : 0);
     described.geometry = QRect(ShellValue(geometry, "X"_L1), ShellValue(geometry, "Y"_L1),
-                               ShellValue(geometry, "WIDTH"_L1), ShellValue(geometry, "HEIGHT"_L1));
+        ShellValue(geometry, "WIDTH"_L1), ShellValue(geometry, "HEIGHT"_L1));
     return described;
 }
 
@@ -190,20 +193,20 @@ bool FocusWindow(quint64 id)
 
 bool Click(QPoint screen)
 {
-    return Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"click"_s,
-                    u"1"_s});
+    return Xdotool(
+        {u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"click"_s, u"1"_s});
 }
 
 bool Press(QPoint screen)
 {
-    return Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()),
-                    u"mousedown"_s, u"1"_s});
+    return Xdotool(
+        {u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"mousedown"_s, u"1"_s});
 }
 
 bool Release(QPoint screen)
 {
-    return Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()),
-                    u"mouseup"_s, u"1"_s});
+    return Xdotool(
+        {u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"mouseup"_s, u"1"_s});
 }
 
 bool Keys(const QStringList& keys)
@@ -219,16 +222,16 @@ bool Type(const QString& text)
 bool InstallRussianLetters()
 {
     const QString display = qEnvironmentVariable("DISPLAY");
-    return RunTool(u"xkbcomp"_s, {u"-w"_s, u"0"_s, u"-"_s, display}, nullptr,
-                   RussianKeymap().toUtf8());
+    return RunTool(
+        u"xkbcomp"_s, {u"-w"_s, u"0"_s, u"-"_s, display}, nullptr, RussianKeymap().toUtf8());
 }
 
 std::optional<quint64> WindowAt(QPoint screen)
 {
     QString output;
-    if (!Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"getmouselocation"_s,
-                  u"--shell"_s},
-                 &output))
+    if (!Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()),
+                     u"getmouselocation"_s, u"--shell"_s},
+            &output))
         return std::nullopt;
     return static_cast<quint64>(ShellValue(output, "WINDOW"_L1));
 }

@@ -24,7 +24,7 @@ namespace velarin::e2e {
 // A mapped top-level window as the X server has it.
 struct XWindow {
     quint64 id = 0;
-    QString name;   // WM_NAME
+    QString name; // WM_NAME
     QRect geometry; // screen coordinates; no window manager, so no frame
 
     // A point given in the window's own coordinates, on the screen.
@@ -41,8 +41,8 @@ QList<XWindow> VisibleWindows(qint64 pid);
 
 // Waits until the process shows a window named `name` other than those in
 // `besides`; nullopt when none comes.
-std::optional<XWindow> WaitForWindow(qint64 pid, const QString& name,
-                                     const QList<quint64>& besides = {});
+std::optional<XWindow> WaitForWindow(
+    qint64 pid, const QString& name, const QList<quint64>& besides = {});
 
 // Waits until the window with this id is no longer mapped.
 bool WaitUntilHidden(qint64 pid, quint64 id);

@@ -20,13 +20,31 @@ namespace {
 
 // The addresses as this build sets them, spelled out here rather than
 // taken from the program's own code.
-QString MakerHost() { return QString::fromUtf8(VELARIN_MAKER_HOST); }
-QString SponsorHost() { return QString::fromUtf8(VELARIN_SPONSOR_HOST); }
-QString Partner() { return QString::fromUtf8(VELARIN_SPONSOR_PARTNER); }
+QString MakerHost()
+{
+    return QString::fromUtf8(VELARIN_MAKER_HOST);
+}
+QString SponsorHost()
+{
+    return QString::fromUtf8(VELARIN_SPONSOR_HOST);
+}
+QString Partner()
+{
+    return QString::fromUtf8(VELARIN_SPONSOR_PARTNER);
+}
 
-QString ConsultationPage() { return u"http://"_s + MakerHost() + u"/consult.htm"_s; }
-QString MakersHomePage() { return u"http://"_s + MakerHost() + u"/"_s; }
-QString MakersMailbox() { return u"mailto:"_s + QString::fromUtf8(VELARIN_MAKER_MAILBOX); }
+QString ConsultationPage()
+{
+    return u"http://"_s + MakerHost() + u"/consult.htm"_s;
+}
+QString MakersHomePage()
+{
+    return u"http://"_s + MakerHost() + u"/"_s;
+}
+QString MakersMailbox()
+{
+    return u"mailto:"_s + QString::fromUtf8(VELARIN_MAKER_MAILBOX);
+}
 QString SponsorPriceList()
 {
     return u"http://"_s + SponsorHost() + u"/porta.phtml?from="_s + Partner() + u"&to=price4.htm"_s;
@@ -40,8 +58,8 @@ QString SponsorPartnerPage()
 // halving of an odd size allows).
 bool Centred(const XWindow& window)
 {
-    const QPoint offset = window.geometry.center()
-                          - QGuiApplication::primaryScreen()->geometry().center();
+    const QPoint offset
+        = window.geometry.center() - QGuiApplication::primaryScreen()->geometry().center();
     return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
 }
 
@@ -76,13 +94,15 @@ void KeyboardTest::mainAndSponsorWindowsByKeyboard()
     QVERIFY(Centred(run.mainWindow()));
 
     // The main window opens with the focus on the information button.
-    const std::optional<XWindow> sponsor = user.pressFor(run.mainWindow(), {u"Return"_s}, layout::kSponsorWindow);
+    const std::optional<XWindow> sponsor
+        = user.pressFor(run.mainWindow(), {u"Return"_s}, layout::kSponsorWindow);
     QVERIFY2(sponsor, qPrintable(user.problem()));
     QVERIFY(Centred(*sponsor));
 
     // The sponsor window opens on its first sponsor button: the message
     // first, the partner page only once it is dismissed.
-    const std::optional<XWindow> message = user.pressFor(*sponsor, {u"Return"_s}, layout::kApplicationTitle);
+    const std::optional<XWindow> message
+        = user.pressFor(*sponsor, {u"Return"_s}, layout::kApplicationTitle);
     QVERIFY2(message, qPrintable(user.problem()));
     QCOMPARE(run.openedLinks(), QStringList{});
     QVERIFY2(user.dismiss(*message), qPrintable(user.problem()));
@@ -93,7 +113,7 @@ void KeyboardTest::mainAndSponsorWindowsByKeyboard()
     // Escape, it comes back where it was left, not centred again.
     const QPoint movedTo{40, 30};
     QVERIFY(Xdotool({u"windowmove"_s, QString::number(sponsor->id), QString::number(movedTo.x()),
-                     QString::number(movedTo.y())}));
+        QString::number(movedTo.y())}));
     QVERIFY(user.press(*sponsor, {u"Escape"_s}));
     QVERIFY2(user.waitUntilGone(*sponsor), qPrintable(user.problem()));
     const std::optional<XWindow> again
@@ -107,7 +127,8 @@ void KeyboardTest::mainAndSponsorWindowsByKeyboard()
     QCOMPARE(run.openedLinks(), QStringList{SponsorPartnerPage()});
 
     // Back on the main window: Tab reaches the start button.
-    const std::optional<XWindow> test = user.pressFor(run.mainWindow(), {u"Tab"_s, u"Return"_s}, layout::kTestWindow);
+    const std::optional<XWindow> test
+        = user.pressFor(run.mainWindow(), {u"Tab"_s, u"Return"_s}, layout::kTestWindow);
     QVERIFY2(test, qPrintable(user.problem()));
     QVERIFY(Click(test->at(layout::kTestExitButton)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
@@ -125,8 +146,8 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
     // The test window has no cancel button: Escape leaves it open (were it
     // closed, the main window would close behind it and the run end). It
     // opens with the focus in the list: two Tabs reach the About button.
-    const std::optional<XWindow> about
-        = user.pressFor(*test, {u"Escape"_s, u"Tab"_s, u"Tab"_s, u"Return"_s}, layout::kAboutWindow);
+    const std::optional<XWindow> about = user.pressFor(
+        *test, {u"Escape"_s, u"Tab"_s, u"Tab"_s, u"Return"_s}, layout::kAboutWindow);
     QVERIFY2(about, qPrintable(user.problem()));
     QCOMPARE(about->geometry.topLeft(), layout::kAboutPosition);
     // The About window opens on its OK button: Enter closes it.
@@ -136,7 +157,8 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
     // Into the list with the mouse, the first statement ticked with the
     // space bar, then Enter from the list: the results of that tick.
     QVERIFY(Click(test->at(layout::TextOfRow(0))));
-    const std::optional<XWindow> results = user.pressFor(*test, {u"space"_s, u"Return"_s}, layout::kResultsWindow);
+    const std::optional<XWindow> results
+        = user.pressFor(*test, {u"space"_s, u"Return"_s}, layout::kResultsWindow);
     QVERIFY2(results, qPrintable(user.problem()));
     QVERIFY(Centred(*results));
 
@@ -146,7 +168,7 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
     TAnswerSet firstOnly{};
     firstOnly[0] = true;
     QCOMPARE(user.fieldText(*results, layout::kCorrectField),
-             std::optional<QString>(QString::number(Evaluate(firstOnly).Correct)));
+        std::optional<QString>(QString::number(Evaluate(firstOnly).Correct)));
 
     // In a text field Enter and Escape do nothing. Tab then runs through
     // the other three fields and the save button to the help button.
@@ -174,8 +196,8 @@ void KeyboardTest::everyLinkOpensItsAddress()
     const std::optional<XWindow> sponsor
         = user.clickFor(run.mainWindow(), layout::kInfoButton, layout::kSponsorWindow);
     QVERIFY2(sponsor, qPrintable(user.problem()));
-    const std::optional<XWindow> message = user.clickFor(*sponsor, layout::kEarnButton,
-                                                         layout::kApplicationTitle);
+    const std::optional<XWindow> message
+        = user.clickFor(*sponsor, layout::kEarnButton, layout::kApplicationTitle);
     QVERIFY2(message, qPrintable(user.problem()));
     QCOMPARE(run.openedLinks(), QStringList{});
     QVERIFY2(user.dismiss(*message), qPrintable(user.problem()));
@@ -192,11 +214,12 @@ void KeyboardTest::everyLinkOpensItsAddress()
     QVERIFY(LinksBecome(run, {SponsorPartnerPage(), SponsorPriceList(), MakersHomePage()}));
 
     // About window: the developer's name; the window stays open.
-    const std::optional<XWindow> about = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
+    const std::optional<XWindow> about
+        = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
     QVERIFY2(about, qPrintable(user.problem()));
     QVERIFY(Click(about->at(layout::kDeveloperLabel)));
-    QVERIFY(LinksBecome(run, {SponsorPartnerPage(), SponsorPriceList(), MakersHomePage(),
-                              MakersMailbox()}));
+    QVERIFY(LinksBecome(
+        run, {SponsorPartnerPage(), SponsorPriceList(), MakersHomePage(), MakersMailbox()}));
     QVERIFY(IsShown(run.pid(), about->id));
     QVERIFY(Click(about->at(layout::kAboutOkButton)));
     QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
@@ -205,8 +228,9 @@ void KeyboardTest::everyLinkOpensItsAddress()
     const std::optional<XWindow> results = user.openResults(*test);
     QVERIFY2(results, qPrintable(user.problem()));
     QVERIFY(Click(results->at(layout::kConsultationButton)));
-    QVERIFY(LinksBecome(run, {SponsorPartnerPage(), SponsorPriceList(), MakersHomePage(),
-                              MakersMailbox(), ConsultationPage()}));
+    QVERIFY(LinksBecome(run,
+        {SponsorPartnerPage(), SponsorPriceList(), MakersHomePage(), MakersMailbox(),
+            ConsultationPage()}));
 
     QVERIFY(Click(results->at(layout::kResultsExitButton)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));

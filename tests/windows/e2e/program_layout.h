@@ -23,9 +23,9 @@ inline const QString kSponsorWindow = u"VelarinInfo"_s;
 
 // Main window, 511 x 361, cut to a rounded rectangle 491 x 341.
 inline constexpr QSize kMainSize{511, 361};
-inline constexpr QPoint kInfoButton{132, 264};   // middle of the left disc
-inline constexpr QPoint kStartButton{364, 264};  // middle of the right disc
-inline constexpr QPoint kExitSwitch{441, 46};    // middle of the switch
+inline constexpr QPoint kInfoButton{132, 264}; // middle of the left disc
+inline constexpr QPoint kStartButton{364, 264}; // middle of the right disc
+inline constexpr QPoint kExitSwitch{441, 46}; // middle of the switch
 // Inside the information button's square, outside its ellipse (7, 5)-(99, 92).
 inline constexpr QPoint kInfoButtonCorner{80 + 3, 216 + 3};
 

@@ -29,7 +29,7 @@ QStringList ExpectedResults(const std::set<int>& tickedRows)
         answers[static_cast<std::size_t>(row)] = true;
     const TEvaluation evaluation = Evaluate(answers);
     return {QString::number(evaluation.Correct), QString::number(evaluation.Incorrect),
-            QString::fromStdString(evaluation.ScoreText), QString::fromStdString(evaluation.Grade)};
+        QString::fromStdString(evaluation.ScoreText), QString::fromStdString(evaluation.Grade)};
 }
 
 // What the results window's four read-only fields show.
@@ -37,7 +37,7 @@ std::optional<QStringList> ShownResults(User& user, const XWindow& results)
 {
     QStringList shown;
     for (QPoint field : {layout::kCorrectField, layout::kIncorrectField, layout::kScoreField,
-                         layout::kGradeField}) {
+             layout::kGradeField}) {
         const std::optional<QString> text = user.fieldText(results, field);
         if (!text)
             return std::nullopt;
@@ -46,7 +46,10 @@ std::optional<QStringList> ShownResults(User& user, const XWindow& results)
     return shown;
 }
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
+std::string Utf8(const QString& text)
+{
+    return text.toStdString();
+}
 
 } // namespace
 
@@ -152,7 +155,8 @@ void RoadTest::ticksSurviveAboutWindow()
     QVERIFY(user.flipRow(*test, 6));
     QVERIFY(user.flipRow(*test, 6));
 
-    const std::optional<XWindow> about = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
+    const std::optional<XWindow> about
+        = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
     QVERIFY2(about, qPrintable(user.problem()));
     QCOMPARE(about->geometry.topLeft(), layout::kAboutPosition);
     QVERIFY(Click(about->at(layout::kAboutOkButton)));
@@ -184,7 +188,8 @@ void RoadTest::recordGrowsOverSavesAndAfterFailedSave()
     QVERIFY(user.typeInto(*results, layout::kAgeField, u"25"_s));
     QVERIFY(user.typeInto(*results, layout::kSexField, u"ж"_s));
     QVERIFY(user.typeInto(*results, layout::kJobField, u"врач"_s));
-    const std::vector<std::string> anna = RecordBlock("Анна", "25", "ж", "врач", "9", "44 из 100 баллов");
+    const std::vector<std::string> anna
+        = RecordBlock("Анна", "25", "ж", "врач", "9", "44 из 100 баллов");
     const QString annaFile = QDir(run.programFolder()).filePath(u"Анна.lst"_s);
 
     // Saved twice without changes: the same file, the block twice.
@@ -218,10 +223,10 @@ void RoadTest::recordGrowsOverSavesAndAfterFailedSave()
     QVERIFY(Click(results->at(layout::kSaveButton)));
     const std::optional<XWindow> confirmation = user.waitForMessage();
     QVERIFY2(confirmation, qPrintable(user.problem()));
-    const std::vector<std::string> refused = RecordBlock(Utf8(badName), "25", "ж", "врач", "9",
-                                                         "44 из 100 баллов");
-    const std::vector<std::string> boris = RecordBlock("Борис", "25", "ж", "врач", "9",
-                                                       "44 из 100 баллов");
+    const std::vector<std::string> refused
+        = RecordBlock(Utf8(badName), "25", "ж", "врач", "9", "44 из 100 баллов");
+    const std::vector<std::string> boris
+        = RecordBlock("Борис", "25", "ж", "врач", "9", "44 из 100 баллов");
     lines.insert(lines.end(), refused.begin(), refused.end());
     lines.insert(lines.end(), boris.begin(), boris.end());
     QCOMPARE(FileBytes(QDir(run.programFolder()).filePath(u"Борис.lst"_s)), RecordFileBytes(lines));

@@ -49,8 +49,8 @@ bool User::press(const XWindow& window, const QStringList& keys)
     return true;
 }
 
-std::optional<XWindow> User::pressFor(const XWindow& window, const QStringList& keys,
-                                      const QString& name)
+std::optional<XWindow> User::pressFor(
+    const XWindow& window, const QStringList& keys, const QString& name)
 {
     if (!press(window, keys))
         return std::nullopt;
@@ -114,8 +114,8 @@ std::optional<QString> User::errorBoxText(const XWindow& box)
     // its first line takes the whole paragraph, Ctrl+C copies it.
     const QPoint firstLine = box.at(box.geometry.width() / 2, kErrorTextFirstLine);
     std::optional<QString> copied = CopiedText([&] {
-        return Xdotool({u"mousemove"_s, QString::number(firstLine.x()), QString::number(firstLine.y()),
-                        u"click"_s, u"--repeat"_s, u"3"_s, u"1"_s})
+        return Xdotool({u"mousemove"_s, QString::number(firstLine.x()),
+                   QString::number(firstLine.y()), u"click"_s, u"--repeat"_s, u"3"_s, u"1"_s})
             && press(box, {u"ctrl+c"_s});
     });
     if (!copied)
@@ -129,16 +129,11 @@ bool User::dismiss(const XWindow& box)
 }
 
 std::vector<std::string> RecordBlock(const std::string& name, const std::string& age,
-                                     const std::string& sex, const std::string& job,
-                                     const std::string& correct, const std::string& scoreText)
+    const std::string& sex, const std::string& job, const std::string& correct,
+    const std::string& scoreText)
 {
-    return {"Name " + name,
-            "Age  " + age,
-            "Sex  " + sex,
-            "Job  " + job,
-            "==========TEST RESULTS==========  ",
-            "True      " + correct,
-            "Total     " + scoreText};
+    return {"Name " + name, "Age  " + age, "Sex  " + sex, "Job  " + job,
+        "==========TEST RESULTS==========  ", "True      " + correct, "Total     " + scoreText};
 }
 
 QByteArray RecordFileBytes(const std::vector<std::string>& lines)

@@ -20,7 +20,10 @@ namespace velarin::e2e {
 
 class User {
 public:
-    explicit User(ProgramRun& run) : m_run(run) {}
+    explicit User(ProgramRun& run)
+        : m_run(run)
+    {
+    }
 
     // Waits for a window of the program with that name (besides the main
     // window, for the title the main window shares with the boxes).
@@ -30,8 +33,8 @@ public:
     // Presses keys in a window (it gets the focus first).
     bool press(const XWindow& window, const QStringList& keys);
     // Presses keys in a window and waits for a window with that name.
-    std::optional<XWindow> pressFor(const XWindow& window, const QStringList& keys,
-                                    const QString& name);
+    std::optional<XWindow> pressFor(
+        const XWindow& window, const QStringList& keys, const QString& name);
     // Waits until the window is gone from the screen.
     bool waitUntilGone(const XWindow& window);
 
@@ -67,8 +70,8 @@ private:
 // The seven lines of one saved block, UTF-8, as the record file holds
 // them: the labels with their blanks and the values as typed.
 std::vector<std::string> RecordBlock(const std::string& name, const std::string& age,
-                                     const std::string& sex, const std::string& job,
-                                     const std::string& correct, const std::string& scoreText);
+    const std::string& sex, const std::string& job, const std::string& correct,
+    const std::string& scoreText);
 
 // What a record file holding these lines consists of: each line in
 // Windows-1251, ended by CR LF. Empty when a line cannot be encoded.
