@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools
     libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick
-    fonts-wine fonts-dejavu-core fonts-liberation
+    fonts-wine fonts-dejavu-core fonts-liberation xdg-utils
     desktop-file-utils appstream libglib2.0-bin
 )
 

@@ -1,0 +1,66 @@
+// The window set: five windows, created once in a fixed order, none shown
+// until the program shows the main window, all owned by the main window so
+// that the program keeps a single taskbar entry.
+
+#include <QApplication>
+#include <QTest>
+
+#include "app/form1.h"
+#include "app/look/fonts.h"
+#include "app/window_set.h"
+#include "info/about_velarin.h"
+#include "info/velarin_info.h"
+#include "results/love_res.h"
+#include "test/test_win.h"
+
+using namespace velarin;
+
+class WindowSetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { loadDesignFonts(); }
+    void createsFiveHiddenWindowsInOrder();
+    void destroyingForgetsEveryWindow();
+};
+
+void WindowSetTest::createsFiveHiddenWindowsInOrder()
+{
+    CreateWindowSet();
+    const TWindowSet& w = Windows();
+    QVERIFY(w.Form1 && w.VelarinInfo && w.TestWin && w.LoveRes && w.AboutVelarin);
+
+    // The main window is a top-level window of its own; the other four are
+    // its children, adopted in creation order after its own controls.
+    QVERIFY(w.Form1->isWindow());
+    QCOMPARE(w.Form1->parentWidget(), nullptr);
+    QList<QWidget*> adopted;
+    for (QObject* child : w.Form1->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && widget->isWindow()) adopted.append(widget);
+    }
+    const QList<QWidget*> expected{w.VelarinInfo, w.TestWin, w.LoveRes, w.AboutVelarin};
+    QCOMPARE(adopted, expected);
+
+    for (QWidget* window : std::initializer_list<QWidget*>{w.Form1, w.VelarinInfo, w.TestWin,
+                                                           w.LoveRes, w.AboutVelarin})
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+
+    // The objects carry the names the rest of the program knows them by.
+    QCOMPARE(w.Form1->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(w.TestWin->objectName(), QStringLiteral("TestWin"));
+    QCOMPARE(w.LoveRes->objectName(), QStringLiteral("LoveRes"));
+    QCOMPARE(w.AboutVelarin->objectName(), QStringLiteral("AboutVelarin"));
+}
+
+void WindowSetTest::destroyingForgetsEveryWindow()
+{
+    QPointer<QWidget> info = Windows().VelarinInfo;
+    DestroyWindowSet();
+    QVERIFY(info.isNull());
+    const TWindowSet& w = Windows();
+    QVERIFY(!w.Form1 && !w.VelarinInfo && !w.TestWin && !w.LoveRes && !w.AboutVelarin);
+}
+
+QTEST_MAIN(WindowSetTest)
+#include "window_set_test.moc"
