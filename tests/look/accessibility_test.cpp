@@ -15,7 +15,6 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>

@@ -18,7 +18,6 @@
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
 #include "app/look/shadow_label.h"
-#include "app/messages.h"
 #include "app/window_set.h"
 #include "info/about_velarin.h"
 #include "info/velarin_info.h"
