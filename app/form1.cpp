@@ -7,6 +7,7 @@
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
 #include "app/look/pictures.h"
+#include "app/placement.h"
 #include "app/shape.h"
 #include "app/window_set.h"
 #include "info/velarin_info.h"
@@ -155,15 +156,8 @@ void TForm1::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    CentreOnScreen();
+    CentreOnScreen(this);
     BitBtn1->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm1::CentreOnScreen()
-{
-    const QRect screen = this->screen()->availableGeometry();
-    move(screen.left() + (screen.width() - width()) / 2,
-         screen.top() + (screen.height() - height()) / 2);
 }
 
 }  // namespace velarin

@@ -36,7 +36,6 @@ protected:
 
 private:
     void BuildDesign();
-    void CentreOnScreen();
 };
 
 }  // namespace velarin

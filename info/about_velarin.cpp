@@ -10,10 +10,8 @@
 #include "app/look/pictures.h"
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
+#include "app/look/text_label.h"
 
-#include <QEvent>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QShowEvent>
 
@@ -56,24 +54,17 @@ const QString kBitBtn1Caption = QStringLiteral("OK");
 const QString kOkPicture = QStringLiteral(":/art/btn_ok.png");
 constexpr int kStandardPictureCells = 2;
 
-// A transparent label in yellow over the gradient; its text is shown as
-// given, line breaks included, with no "&" shortcut processing.
-QLabel *MakeLabel(QWidget *parent, const QString &name, const QRect &geometry,
-                  const QString &caption, FontStyles styles)
+// Both labels are transparent, in yellow over the gradient.
+TextLabel *MakeLabel(QWidget *parent, const QString &name, const QRect &geometry,
+                     const QString &caption, FontStyles styles)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new TextLabel(parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(designFont(Typeface::MsSansSerif, kLabelFontHeight, styles));
-    // The window's face is the button face, whose text role would be the
-    // button text: the label's text colour is set on its own role.
-    label->setForegroundRole(QPalette::WindowText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kLabelColour.resolve(palette));
-    label->setPalette(palette);
-    label->setText(caption);
+    label->setFontColour(kLabelColour);
+    label->setTransparent(true);
+    label->setCaption(caption);
     return label;
 }
 
@@ -118,7 +109,7 @@ void TAboutVelarin::BuildDesign()
     Label2 = MakeLabel(this, QStringLiteral("Label2"), kLabel2Geometry, kLabel2Caption,
                        FontStyle::Underline);
     Label2->setCursor(Qt::PointingHandCursor);
-    Label2->installEventFilter(this);
+    connect(Label2, &TextLabel::clicked, this, &TAboutVelarin::Label2Click);
 
     BitBtn1 = new PictureButton(this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -147,20 +138,6 @@ void TAboutVelarin::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!event->spontaneous())
         BitBtn1->setFocus(Qt::OtherFocusReason);
-}
-
-// The developer label answers a left click: a press and a release on it.
-bool TAboutVelarin::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Label2 && event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton
-            && Label2->rect().contains(mouse->position().toPoint())) {
-            Label2Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace velarin

@@ -6,14 +6,13 @@
 
 #include <QDialog>
 
-class QLabel;
-
 namespace velarin {
 
 class GradientBackground;
 class PictureButton;
 class Separator;
 class ShadowLabel;
+class TextLabel;
 
 class TAboutVelarin : public QDialog {
     Q_OBJECT
@@ -24,10 +23,10 @@ public:
     // The controls, in creation order.
     GradientBackground *vg2Background1 = nullptr;
     ShadowLabel *vg2Label1 = nullptr;
-    QLabel *Label1 = nullptr;
+    TextLabel *Label1 = nullptr;
     Separator *Bevel1 = nullptr;
     Separator *Bevel2 = nullptr;
-    QLabel *Label2 = nullptr;  // the developer's mail link
+    TextLabel *Label2 = nullptr;  // the developer's mail link
     PictureButton *BitBtn1 = nullptr;  // OK
 
 public slots:
@@ -35,7 +34,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildDesign();

@@ -11,6 +11,7 @@
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
 #include "app/messages.h"
+#include "app/placement.h"
 
 #include <QPixmap>
 #include <QScreen>
@@ -175,20 +176,12 @@ void TVelarinInfo::showEvent(QShowEvent *event)
     // longer centres itself over the main window, so later showings keep
     // the last place, wherever the user dragged it.
     if (!event->spontaneous() && !m_shownBefore) {
-        CentreOnScreen();
+        CentreOnScreen(this);
         m_shownBefore = true;
     }
     QDialog::showEvent(event);
     if (!event->spontaneous())
         BitBtn1->setFocus(Qt::OtherFocusReason);
-}
-
-void TVelarinInfo::CentreOnScreen()
-{
-    const QRect screen = this->screen()->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    move(screen.left() + (screen.width() - outer.width()) / 2,
-         screen.top() + (screen.height() - outer.height()) / 2);
 }
 
 }  // namespace velarin

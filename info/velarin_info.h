@@ -39,7 +39,6 @@ protected:
 
 private:
     void BuildDesign();
-    void CentreOnScreen();
 
     bool m_shownBefore = false;
 };

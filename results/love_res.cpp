@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRect>
@@ -24,7 +23,9 @@
 #include "app/look/pictures.h"
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
+#include "app/look/text_label.h"
 #include "app/messages.h"
+#include "app/placement.h"
 #include "app/shape.h"
 #include "results/record_file.h"
 
@@ -102,20 +103,13 @@ QString AllGlyph() { return QStringLiteral(":/art/btn_all.png"); }
 QString HelpGlyph() { return QStringLiteral(":/art/btn_help.png"); }
 QString CloseGlyph() { return QStringLiteral(":/art/btn_close.png"); }
 
-// A label stands on the panel: it fills its background with the panel's
-// face colour and shows its text as it is, "&" included. Qt breaks lines
-// at "\n" only.
-QLabel* PanelLabel(const char* name, const QString& text, const QRect& geometry, int fontHeight,
-                   QWidget* parent)
+// A label on the panel, filled with the panel's face colour.
+TextLabel* PanelLabel(const char* name, const QString& text, const QRect& geometry, int fontHeight,
+                      QWidget* parent)
 {
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    auto* label = new QLabel(lines, parent);
+    auto* label = new TextLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setBackgroundRole(QPalette::Button);
-    label->setAutoFillBackground(true);
+    label->setCaption(text);
     label->setFont(designFont(Typeface::MsSansSerif, fontHeight));
     label->setGeometry(geometry);
     return label;
@@ -267,8 +261,7 @@ void TLoveRes::FormCreate() { ShapeWindow(this, kShapeA, kShapeB); }
 void TLoveRes::showEvent(QShowEvent* event)
 {
     // Centred on each showing; the user cannot move a borderless window.
-    const QRect screen = this->screen()->geometry();
-    move(screen.center() - rect().center());
+    CentreOnScreen(this);
     BitBtn1->setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);
 }

@@ -10,7 +10,6 @@
 
 #include "results/results_record.h"
 
-class QLabel;
 class QLineEdit;
 
 namespace velarin {
@@ -20,6 +19,7 @@ class GradientBackground;
 class PictureButton;
 class Separator;
 class ShadowLabel;
+class TextLabel;
 
 class TLoveRes : public QDialog {
     Q_OBJECT
@@ -40,16 +40,16 @@ public:
     PictureButton* BitBtn1 = nullptr;  // consultation page
     FramedPanel* vg2SimplePanel1 = nullptr;
     // In the panel.
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
+    TextLabel* Label1 = nullptr;
+    TextLabel* Label2 = nullptr;
+    TextLabel* Label3 = nullptr;
+    TextLabel* Label4 = nullptr;
     Separator* Bevel1 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
+    TextLabel* Label5 = nullptr;
+    TextLabel* Label6 = nullptr;
+    TextLabel* Label7 = nullptr;
+    TextLabel* Label8 = nullptr;
+    TextLabel* Label9 = nullptr;
     QLineEdit* Edit1 = nullptr;  // correct answers
     QLineEdit* Edit2 = nullptr;  // incorrect answers
     QLineEdit* Edit3 = nullptr;  // score text

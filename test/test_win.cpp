@@ -1,7 +1,6 @@
 #include "test/test_win.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRect>
@@ -23,6 +22,8 @@
 #include "app/look/pictures.h"
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
+#include "app/look/text_label.h"
+#include "app/placement.h"
 #include "app/shape.h"
 #include "app/window_set.h"
 #include "info/about_velarin.h"
@@ -73,21 +74,6 @@ QString SiteCard() { return QStringLiteral(":/art/advert_site.png"); }
 // What the cards say, for screen readers.
 QString DetectorCardWords() { return QStringLiteral("Приобретите настоящий детектор лжи!"); }
 QString SiteCardWords() { return QStringLiteral("Узнайте всё о любви и красоте на нашем сайте"); }
-
-// A label stands on the panel: it fills its background with the panel's
-// face colour and shows its text as it is, "&" included. Qt breaks lines
-// at "\n" only.
-QLabel* PanelLabel(const QString& text, QWidget* parent)
-{
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    auto* label = new QLabel(lines, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setBackgroundRole(QPalette::Button);
-    label->setAutoFillBackground(true);
-    return label;
-}
 
 PictureButton* TextButton(const QString& caption, const QRect& geometry, QWidget* parent)
 {
@@ -160,8 +146,9 @@ void TTestWin::BuildDesign()
     vg2SimplePanel1->setGeometry(kPanelRect);
     QWidget* panel = vg2SimplePanel1->client();
 
-    Label1 = PanelLabel(InstructionText(), panel);
+    Label1 = new TextLabel(panel);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setCaption(InstructionText());
     Label1->setGeometry(kInstructionRect);
 
     CheckListBox1 = new CheckList(panel);
@@ -214,8 +201,7 @@ TAnswerSet TTestWin::Answers() const
 void TTestWin::showEvent(QShowEvent* event)
 {
     // Centred on each showing; the user cannot move a borderless window.
-    const QRect screen = this->screen()->geometry();
-    move(screen.center() - rect().center());
+    CentreOnScreen(this);
     CheckListBox1->setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);
 }

@@ -9,7 +9,6 @@
 
 #include "test/scoring.h"
 
-class QLabel;
 
 namespace velarin {
 
@@ -19,6 +18,7 @@ class GradientBackground;
 class PictureButton;
 class Separator;
 class ShadowLabel;
+class TextLabel;
 
 class TTestWin : public QDialog {
     Q_OBJECT
@@ -35,7 +35,7 @@ public:
     ShadowLabel* vg2Label1 = nullptr;
     Separator* Bevel1 = nullptr;
     FramedPanel* vg2SimplePanel1 = nullptr;
-    QLabel* Label1 = nullptr;           // in the panel
+    TextLabel* Label1 = nullptr;           // in the panel
     CheckList* CheckListBox1 = nullptr; // in the panel
     PictureButton* BitBtn1 = nullptr;   // results
     PictureButton* BitBtn2 = nullptr;   // About

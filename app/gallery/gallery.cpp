@@ -14,6 +14,7 @@
 #include "app/look/framed_panel.h"
 #include "app/look/gradient_background.h"
 #include "app/look/picture_button.h"
+#include "app/look/pictures.h"
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
 #include "app/shape.h"
@@ -36,7 +37,7 @@ constexpr QColor kConsultationBlue{13, 14, 255};
 
 QPixmap art(const char *name)
 {
-    return QPixmap(QStringLiteral(":/art/%1.png").arg(QLatin1String(name)));
+    return loadPicture(QStringLiteral(":/art/%1.png").arg(QLatin1String(name)));
 }
 
 // A child area the size of a window's client area, with its own gradient.

@@ -16,6 +16,7 @@
 #include "app/links.h"
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
+#include "app/look/text_label.h"
 #include "tests/windows/modal_support.h"
 
 using namespace velarin;

@@ -1,0 +1,68 @@
+#include "app/look/text_label.h"
+
+#include "app/look/fonts.h"
+#include "app/look/shadow_label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace velarin {
+
+TextLabel::TextLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackgroundRole(paletteRole(SystemColour::BtnFace));
+    setAutoFillBackground(true);
+}
+
+void TextLabel::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    // text() keeps the lines for assistive tools; QLabel breaks at "\n".
+    setText(splitCaptionLines(caption).join(QLatin1Char('\n')));
+}
+
+void TextLabel::setFontColour(ColourRef colour)
+{
+    m_fontColour = colour;
+    update();
+}
+
+void TextLabel::setTransparent(bool transparent)
+{
+    m_transparent = transparent;
+    setAutoFillBackground(!transparent);
+    update();
+}
+
+// The background, when there is one, is filled by the widget itself.
+void TextLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(m_fontColour.resolve(palette()));
+    const TextCell cell = textCell(font());
+    const QStringList lines = splitCaptionLines(m_caption);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QPoint(0, i * cell.height() + cell.ascent), lines.at(i));
+}
+
+void TextLabel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void TextLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+} // namespace velarin
