@@ -6,6 +6,7 @@
 #include "app/look/picture_button.h"
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
+#include "app/look/text_label.h"
 #include "app/messages.h"
 
 #include <QAccessible>
@@ -114,6 +115,43 @@ private:
     ShadowLabel *label() const { return static_cast<ShadowLabel *>(widget()); }
 };
 
+// A plain label reads as its text; one that answers clicks (the About
+// window's mail address) is a link that the reader can press.
+class TextLabelAccessible : public QAccessibleWidget {
+public:
+    explicit TextLabelAccessible(TextLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override
+    {
+        return label()->answersClicks() ? QAccessible::Link : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return NameOf(label(), label()->caption());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!label()->answersClicks())
+            return QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && label()->answersClicks() && label()->isEnabled())
+            label()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    TextLabel *label() const { return static_cast<TextLabel *>(widget()); }
+};
+
 // An alert whose value is its message, as Qt describes its message boxes.
 class InformationMessageAccessible : public QAccessibleWidget {
 public:
@@ -152,6 +190,8 @@ QAccessibleInterface *LookKitAccessible(const QString &, QObject *object)
         return new ExitSwitchAccessible(exitSwitch);
     if (auto *label = qobject_cast<ShadowLabel *>(widget))
         return new ShadowLabelAccessible(label);
+    if (auto *label = qobject_cast<TextLabel *>(widget))
+        return new TextLabelAccessible(label);
     if (auto *box = qobject_cast<InformationMessage *>(widget))
         return new InformationMessageAccessible(box);
     // Decoration: the background and the separators read as filler and as

@@ -8,9 +8,10 @@
 // containers; the interfaces installed here give each its role, a name
 // taken from its caption and its state: picture buttons are buttons, the
 // exit switch a checkable button that is on or off, shadowed labels static
-// text, the framed panel a group, and the gradient background and the
-// separators decoration that readers pass over. The information message
-// reads as an alert with its text.
+// text, plain labels text or (when they answer clicks) links, the framed
+// panel a group, and the gradient background and the separators decoration
+// that readers pass over. The information message reads as an alert with
+// its text.
 
 #include <QString>
 

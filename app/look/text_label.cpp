@@ -3,6 +3,7 @@
 #include "app/look/fonts.h"
 #include "app/look/shadow_label.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -47,6 +48,11 @@ void TextLabel::paintEvent(QPaintEvent *)
     const QStringList lines = splitCaptionLines(m_caption);
     for (int i = 0; i < lines.size(); ++i)
         painter.drawText(QPoint(0, i * cell.height() + cell.ascent), lines.at(i));
+}
+
+bool TextLabel::answersClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TextLabel::clicked));
 }
 
 void TextLabel::mousePressEvent(QMouseEvent *event)

@@ -32,6 +32,11 @@ public:
     bool isTransparent() const { return m_transparent; }
     void setTransparent(bool transparent);
 
+    // True when something answers the label's clicks: it is then a link.
+    bool answersClicks() const;
+    // What a left click does, for keyboard-less ways of pressing it.
+    void click() { emit clicked(); }
+
 signals:
     // A left press released inside the label.
     void clicked();

@@ -10,6 +10,7 @@
 #include "app/look/picture_button.h"
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
+#include "app/look/text_label.h"
 #include "app/messages.h"
 
 #include <QAccessible>
@@ -56,6 +57,7 @@ private slots:
     void exitSwitchIsACheckableButton();
     void pressingTheExitSwitchFlipsAndClicks();
     void decorationAndLabels();
+    void clickableLabelIsALink();
     void fieldsAndListsTakeTheirLabelsName();
     void informationMessageReadsItsText();
     void errorBoxReadsItsText();
@@ -192,6 +194,25 @@ void AccessibilityTest::decorationAndLabels()
     QAccessibleInterface *client = Accessible(panel)->child(0);
     QVERIFY(client);
     QVERIFY(ChildNamed(client, u"OK"_s));
+}
+
+void AccessibilityTest::clickableLabelIsALink()
+{
+    TextLabel plain;
+    plain.setCaption(u"Программа для определения знаний \r\nв области"_s);
+    QCOMPARE(Accessible(&plain)->role(), QAccessible::StaticText);
+    QCOMPARE(Accessible(&plain)->text(QAccessible::Name), u"Программа для определения знаний в области"_s);
+
+    TextLabel link;
+    link.setCaption(u"Разработчик - Drumwell Russia."_s);
+    QAccessibleInterface *control = Accessible(&link);
+    QCOMPARE(control->role(), QAccessible::StaticText);
+    QSignalSpy clicks(&link, &TextLabel::clicked);  // now something answers its clicks
+    QCOMPARE(control->role(), QAccessible::Link);
+    QAccessibleActionInterface *actions = control->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.size(), 1);
 }
 
 void AccessibilityTest::fieldsAndListsTakeTheirLabelsName()
