@@ -1,6 +1,7 @@
 #include "app/look/fonts.h"
 
 #include "app/look/bitmap_strikes.h"
+#include "app/look/strike_outlines.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,6 +5,7 @@
 #include "app/look/bitmap_strikes.h"
 #include "app/look/fonts.h"
 #include "app/look/pictures.h"
+#include "app/look/strike_outlines.h"
 
 #include <QDir>
 #include <QFile>
