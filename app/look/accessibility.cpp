@@ -25,79 +25,78 @@ QString NameOf(const QWidget *control, const QString &caption)
     return given.isEmpty() ? AccessibleCaption(caption) : given;
 }
 
-// A push button; pressing it through the reader is a click.
-class PictureButtonAccessible : public QAccessibleWidget {
+// A control that a reader can press: named after its caption (unless the
+// control was given a name of its own), pressing it does what a click does.
+template <typename Control>
+class PressableAccessible : public QAccessibleWidget {
 public:
-    explicit PictureButtonAccessible(PictureButton *button) : QAccessibleWidget(button, QAccessible::Button) {}
+    PressableAccessible(Control *control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
 
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return NameOf(button(), button()->caption());
+            return NameOf(control(), control()->caption());
         return QAccessibleWidget::text(kind);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.pressed = button()->isDown();
-        state.defaultButton = button()->isDefault();
-        return state;
     }
 
     QStringList actionNames() const override
     {
+        if (!pressable())
+            return QAccessibleWidget::actionNames();
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString &action) override
     {
-        if (action != pressAction())
+        if (action != pressAction() || !pressable())
             return QAccessibleWidget::doAction(action);
-        if (button()->isEnabled())
-            button()->click();
+        if (control()->isEnabled())
+            control()->click();
     }
 
-private:
-    PictureButton *button() const { return static_cast<PictureButton *>(widget()); }
+protected:
+    Control *control() const { return static_cast<Control *>(widget()); }
+    virtual bool pressable() const { return true; }
 };
 
-// A checkable button: checked while the switch is on. Pressing it through
-// the reader does what a click does.
-class ExitSwitchAccessible : public QAccessibleWidget {
+// A push button that may be the window's default.
+class PictureButtonAccessible : public PressableAccessible<PictureButton> {
 public:
-    explicit ExitSwitchAccessible(ExitSwitch *exitSwitch) : QAccessibleWidget(exitSwitch, QAccessible::Button) {}
+    explicit PictureButtonAccessible(PictureButton *button) : PressableAccessible(button, QAccessible::Button) {}
 
-    QString text(QAccessible::Text kind) const override
+    QAccessible::State state() const override
     {
-        if (kind == QAccessible::Name)
-            return NameOf(exitSwitch(), exitSwitch()->caption());
-        return QAccessibleWidget::text(kind);
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = control()->isDown();
+        state.defaultButton = control()->isDefault();
+        return state;
     }
+};
+
+// A checkable button: checked while the switch is on.
+class ExitSwitchAccessible : public PressableAccessible<ExitSwitch> {
+public:
+    explicit ExitSwitchAccessible(ExitSwitch *exitSwitch) : PressableAccessible(exitSwitch, QAccessible::Button) {}
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = exitSwitch()->isOn();
+        state.checked = control()->isOn();
         return state;
     }
+};
 
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
+// A plain label reads as its text; one that answers clicks (the About
+// window's mail address) is a link that the reader can press.
+class TextLabelAccessible : public PressableAccessible<TextLabel> {
+public:
+    explicit TextLabelAccessible(TextLabel *label) : PressableAccessible(label, QAccessible::StaticText) {}
 
-    void doAction(const QString &action) override
-    {
-        if (action != pressAction())
-            return QAccessibleWidget::doAction(action);
-        if (exitSwitch()->isEnabled())
-            exitSwitch()->click();
-    }
+    QAccessible::Role role() const override { return pressable() ? QAccessible::Link : QAccessible::StaticText; }
 
-private:
-    ExitSwitch *exitSwitch() const { return static_cast<ExitSwitch *>(widget()); }
+protected:
+    bool pressable() const override { return control()->answersClicks(); }
 };
 
 class ShadowLabelAccessible : public QAccessibleWidget {
@@ -113,43 +112,6 @@ public:
 
 private:
     ShadowLabel *label() const { return static_cast<ShadowLabel *>(widget()); }
-};
-
-// A plain label reads as its text; one that answers clicks (the About
-// window's mail address) is a link that the reader can press.
-class TextLabelAccessible : public QAccessibleWidget {
-public:
-    explicit TextLabelAccessible(TextLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QAccessible::Role role() const override
-    {
-        return label()->answersClicks() ? QAccessible::Link : QAccessible::StaticText;
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name)
-            return NameOf(label(), label()->caption());
-        return QAccessibleWidget::text(kind);
-    }
-
-    QStringList actionNames() const override
-    {
-        if (!label()->answersClicks())
-            return QAccessibleWidget::actionNames();
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction() && label()->answersClicks() && label()->isEnabled())
-            label()->click();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-private:
-    TextLabel *label() const { return static_cast<TextLabel *>(widget()); }
 };
 
 // An alert whose value is its message, as Qt describes its message boxes.
