@@ -5,7 +5,7 @@
 
 namespace velarin {
 
-QString ApplicationTitle(const QString& executablePath)
+QString ApplicationTitle(const QString &executablePath)
 {
     const QString fileName = QFileInfo(executablePath).fileName();
     const QString stem = fileName.section(QLatin1Char('.'), 0, 0);

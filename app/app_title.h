@@ -9,7 +9,7 @@
 
 namespace velarin {
 
-QString ApplicationTitle(const QString& executablePath);
+QString ApplicationTitle(const QString &executablePath);
 
 // The title of the running program, from its executable's path.
 QString CurrentApplicationTitle();

@@ -60,8 +60,7 @@ constexpr int kRxSwitch1FontHeight = 11;
 
 void CutDisc(QWidget *button, QSize insets)
 {
-    ShapeEllipse(button, kDiscLeft, kDiscTop, button->width() - insets.width(),
-                 button->height() - insets.height());
+    ShapeEllipse(button, kDiscLeft, kDiscTop, button->width() - insets.width(), button->height() - insets.height());
 }
 
 }  // namespace

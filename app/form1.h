@@ -13,7 +13,8 @@ namespace velarin {
 class ExitSwitch;
 class PictureButton;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget
+{
     Q_OBJECT
 
 public:

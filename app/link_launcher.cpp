@@ -9,12 +9,12 @@ namespace velarin {
 
 namespace {
 
-void OpenWithDesktop(const QUrl& url)
+void OpenWithDesktop(const QUrl &url)
 {
     QDesktopServices::openUrl(url);  // never blocks; the outcome is the desktop's
 }
 
-LinkOpener& CurrentOpener()
+LinkOpener &CurrentOpener()
 {
     static LinkOpener opener = OpenWithDesktop;
     return opener;
@@ -22,7 +22,7 @@ LinkOpener& CurrentOpener()
 
 }  // namespace
 
-void OpenLink(const QString& address)
+void OpenLink(const QString &address)
 {
     CurrentOpener()(QUrl(address));
 }
@@ -34,10 +34,7 @@ LinkOpener SetLinkOpener(LinkOpener opener)
     return std::exchange(CurrentOpener(), std::move(opener));
 }
 
-ScopedLinkOpener::ScopedLinkOpener(LinkOpener opener)
-    : m_previous(SetLinkOpener(std::move(opener)))
-{
-}
+ScopedLinkOpener::ScopedLinkOpener(LinkOpener opener) : m_previous(SetLinkOpener(std::move(opener))) { }
 
 ScopedLinkOpener::~ScopedLinkOpener()
 {

@@ -12,10 +12,10 @@ class QUrl;
 
 namespace velarin {
 
-void OpenLink(const QString& address);
+void OpenLink(const QString &address);
 
 // What OpenLink hands the address to; by default QDesktopServices::openUrl.
-using LinkOpener = std::function<void(const QUrl&)>;
+using LinkOpener = std::function<void(const QUrl &)>;
 
 // Replaces the opener and returns the one it replaces. An empty opener
 // brings back the default.
@@ -23,12 +23,13 @@ LinkOpener SetLinkOpener(LinkOpener opener);
 
 // Puts an opener in place for the guard's lifetime (tests use it, so no
 // browser or mail program is ever started).
-class ScopedLinkOpener {
+class ScopedLinkOpener
+{
 public:
     explicit ScopedLinkOpener(LinkOpener opener);
     ~ScopedLinkOpener();
-    ScopedLinkOpener(const ScopedLinkOpener&) = delete;
-    ScopedLinkOpener& operator=(const ScopedLinkOpener&) = delete;
+    ScopedLinkOpener(const ScopedLinkOpener &) = delete;
+    ScopedLinkOpener &operator=(const ScopedLinkOpener &) = delete;
 
 private:
     LinkOpener m_previous;

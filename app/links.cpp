@@ -6,12 +6,12 @@ namespace velarin::links {
 
 namespace {
 
-QString Setting(const char* value)
+QString Setting(const char *value)
 {
     return QString::fromUtf8(value);
 }
 
-QString HttpAddress(const char* host, const QString& pathAndQuery)
+QString HttpAddress(const char *host, const QString &pathAndQuery)
 {
     return QStringLiteral("http://") + Setting(host) + QLatin1Char('/') + pathAndQuery;
 }
@@ -43,8 +43,7 @@ QString SponsorPriceList()
 QString SponsorPartnerPage()
 {
     return HttpAddress(link_settings::kSponsorHost,
-                       QStringLiteral("partner.phtml?from=")
-                           + Setting(link_settings::kSponsorPartner));
+                       QStringLiteral("partner.phtml?from=") + Setting(link_settings::kSponsorPartner));
 }
 
 QString SponsorSiteName()

@@ -11,7 +11,7 @@
 #include "app/platform_choice.h"
 #include "app/window_set.h"
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     // Under Wayland the shaped windows need XWayland; the platform must be
     // chosen before the application object starts one.

@@ -18,8 +18,8 @@ namespace velarin {
 
 namespace {
 
-constexpr int kBoxMargin = 12;         // between the box's edge and its contents
-constexpr int kTextToButton = 16;      // between the text and the OK button
+constexpr int kBoxMargin = 12;  // between the box's edge and its contents
+constexpr int kTextToButton = 16;  // between the text and the OK button
 constexpr int kOkButtonMinWidth = 75;  // a standard dialog button
 constexpr unsigned char kFullStopByte = 0x2E;
 
@@ -32,7 +32,7 @@ QString WithPlainLineBreaks(QString text)
 }
 
 // The screen a box shows on: that of the window it belongs to, if any.
-QScreen* ScreenFor(const QWidget* owner)
+QScreen *ScreenFor(const QWidget *owner)
 {
     if (owner && owner->screen())
         return owner->screen();
@@ -42,10 +42,10 @@ QScreen* ScreenFor(const QWidget* owner)
 // Plain text laid out at most maxWidth wide, sized to what it needs. Lines
 // break at word boundaries; a word longer than a line breaks where it must,
 // so nothing is ever cut off at the side.
-class WrappedText : public QWidget {
+class WrappedText : public QWidget
+{
 public:
-    WrappedText(QString text, int maxWidth, const QFont& font, QWidget* parent)
-        : QWidget(parent)
+    WrappedText(QString text, int maxWidth, const QFont &font, QWidget *parent) : QWidget(parent)
     {
         setFont(font);
         text.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -73,7 +73,7 @@ public:
     QSize sizeHint() const override { return m_size; }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
@@ -87,18 +87,16 @@ private:
 
 }  // namespace
 
-InformationMessage::InformationMessage(const QString& text, QWidget* parent)
+InformationMessage::InformationMessage(const QString &text, QWidget *parent)
     : QDialog(parent), m_text(WithPlainLineBreaks(text))
 {
     setObjectName(kInformationMessageName);
     setWindowTitle(CurrentApplicationTitle());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
 
     const int wrapWidth = ScreenFor(parent)->geometry().width() / 2;
-    auto* message = new WrappedText(m_text, wrapWidth,
-                                    QApplication::font("QMessageBoxLabel"), this);
+    auto *message = new WrappedText(m_text, wrapWidth, QApplication::font("QMessageBoxLabel"), this);
     message->setObjectName(kInformationTextName);
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
@@ -106,7 +104,7 @@ InformationMessage::InformationMessage(const QString& text, QWidget* parent)
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(kBoxMargin, kBoxMargin, kBoxMargin, kBoxMargin);
     layout->setSpacing(kTextToButton);
@@ -125,17 +123,16 @@ void InformationMessage::centreOnScreen()
     move(screen.center() - QPoint(width() / 2, height() / 2));
 }
 
-void ShowInformation(const QString& text)
+void ShowInformation(const QString &text)
 {
     InformationMessage box(text, QApplication::activeWindow());
     box.exec();
 }
 
-void ShowError(const QString& text)
+void ShowError(const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, CurrentApplicationTitle(),
-                    WithPlainLineBreaks(ErrorBoxText(text)), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, CurrentApplicationTitle(), WithPlainLineBreaks(ErrorBoxText(text)),
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(kErrorBoxName);
     box.setTextFormat(Qt::PlainText);  // a file name like "<x>" is not markup
     box.setWindowModality(Qt::ApplicationModal);
@@ -143,7 +140,7 @@ void ShowError(const QString& text)
     box.exec();
 }
 
-QString ErrorBoxText(const QString& text)
+QString ErrorBoxText(const QString &text)
 {
     if (text.isEmpty())
         return text;

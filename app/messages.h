@@ -21,13 +21,14 @@ inline constexpr QLatin1StringView kErrorBoxName{"ErrorBox"};
 // The information message: no icon, the text word-wrapped at half the
 // screen width in the message-box font, one centred "OK" button. Enter,
 // Escape and the close box all dismiss it.
-class InformationMessage : public QDialog {
+class InformationMessage : public QDialog
+{
     Q_OBJECT
 
 public:
-    explicit InformationMessage(const QString& text, QWidget* parent = nullptr);
+    explicit InformationMessage(const QString &text, QWidget *parent = nullptr);
 
-    QPushButton* okButton() const { return m_okButton; }
+    QPushButton *okButton() const { return m_okButton; }
     // The message as shown, with plain line breaks.
     QString text() const { return m_text; }
 
@@ -36,19 +37,19 @@ public:
 
 private:
     QString m_text;
-    QPushButton* m_okButton = nullptr;
+    QPushButton *m_okButton = nullptr;
 };
 
 // Shows the information message and returns once it is dismissed.
-void ShowInformation(const QString& text);
+void ShowInformation(const QString &text);
 
 // Shows the standard error box (stop icon, one OK button) with
 // ErrorBoxText(text) and returns once it is dismissed.
-void ShowError(const QString& text);
+void ShowError(const QString &text);
 
 // The error box's text: a "." is appended when the text's last character
 // sorts after "." in Windows-1251. A character that code page lacks counts
 // as sorting after (it would travel as "?" there).
-QString ErrorBoxText(const QString& text);
+QString ErrorBoxText(const QString &text);
 
 }  // namespace velarin

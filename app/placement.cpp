@@ -5,7 +5,7 @@
 
 namespace velarin {
 
-void CentreOnScreen(QWidget* window)
+void CentreOnScreen(QWidget *window)
 {
     const QRect screen = window->screen()->availableGeometry();
     // Before the first showing a frame's size is not known yet; the client

@@ -8,6 +8,6 @@ namespace velarin {
 
 // Moves `window` so that its outer frame stands in the middle of the
 // available area of its screen.
-void CentreOnScreen(QWidget* window);
+void CentreOnScreen(QWidget *window);
 
 }  // namespace velarin

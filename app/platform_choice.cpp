@@ -18,15 +18,14 @@ namespace {
 const QByteArray kPreferX11 = QByteArrayLiteral("xcb;wayland");
 const QByteArray kWaylandSessionType = QByteArrayLiteral("wayland");
 
-} // namespace
+}  // namespace
 
 DesktopSession CurrentDesktopSession()
 {
-    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE"),
-            qgetenv("DISPLAY")};
+    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE"), qgetenv("DISPLAY")};
 }
 
-QByteArray ChoosePlatform(const DesktopSession& session)
+QByteArray ChoosePlatform(const DesktopSession &session)
 {
     // Qt treats an empty QT_QPA_PLATFORM as unset; any other value is the
     // user's own choice and is kept.
@@ -45,4 +44,4 @@ void PreferX11OnWayland()
         qputenv("QT_QPA_PLATFORM", platform);
 }
 
-} // namespace velarin
+}  // namespace velarin

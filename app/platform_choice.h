@@ -5,11 +5,12 @@
 namespace velarin {
 
 // The environment variables that decide which display platform Qt uses.
-struct DesktopSession {
-    QByteArray qpaPlatform;    // QT_QPA_PLATFORM
-    QByteArray waylandDisplay; // WAYLAND_DISPLAY
-    QByteArray sessionType;    // XDG_SESSION_TYPE
-    QByteArray x11Display;     // DISPLAY
+struct DesktopSession
+{
+    QByteArray qpaPlatform;  // QT_QPA_PLATFORM
+    QByteArray waylandDisplay;  // WAYLAND_DISPLAY
+    QByteArray sessionType;  // XDG_SESSION_TYPE
+    QByteArray x11Display;  // DISPLAY
 };
 
 // The session as this process's environment describes it.
@@ -17,10 +18,10 @@ DesktopSession CurrentDesktopSession();
 
 // The platform list to put in QT_QPA_PLATFORM, or an empty array to leave
 // Qt's own choice alone.
-QByteArray ChoosePlatform(const DesktopSession& session);
+QByteArray ChoosePlatform(const DesktopSession &session);
 
 // Applies ChoosePlatform to this process; call it before the application
 // object is created.
 void PreferX11OnWayland();
 
-} // namespace velarin
+}  // namespace velarin

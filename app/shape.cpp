@@ -73,8 +73,7 @@ std::vector<int> LowerHalfInsets(int w, int h)
 
 }  // namespace
 
-QRegion RoundRectRegion(int left, int top, int right, int bottom, int ellipseWidth,
-                        int ellipseHeight)
+QRegion RoundRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
     if (left > right)
         std::swap(left, right);
@@ -112,18 +111,17 @@ QRegion EllipticRegion(int left, int top, int right, int bottom)
     return RoundRectRegion(left, top, right, bottom, right - left, bottom - top);
 }
 
-void ShapeWindow(QWidget* window, int a, int b)
+void ShapeWindow(QWidget *window, int a, int b)
 {
     if (!window)
         return;
     // Shaped windows are frameless: their outer size is the widget's size.
     const int width = window->width();
     const int height = window->height();
-    window->setMask(RoundRectRegion(0, 0, width - kShapeEdgeStrip, height - kShapeEdgeStrip,
-                                    width - a, height - b));
+    window->setMask(RoundRectRegion(0, 0, width - kShapeEdgeStrip, height - kShapeEdgeStrip, width - a, height - b));
 }
 
-void ShapeEllipse(QWidget* control, int left, int top, int right, int bottom)
+void ShapeEllipse(QWidget *control, int left, int top, int right, int bottom)
 {
     if (!control)
         return;

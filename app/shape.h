@@ -17,8 +17,7 @@ namespace velarin {
 // with quarters of an ellipse ellipseWidth wide and ellipseHeight high
 // (both clipped to the box). Below 2 pixels either way the corners stay
 // square.
-QRegion RoundRectRegion(int left, int top, int right, int bottom, int ellipseWidth,
-                        int ellipseHeight);
+QRegion RoundRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
 
 // The ellipse inscribed in the box [left, right) x [top, bottom).
 QRegion EllipticRegion(int left, int top, int right, int bottom);
@@ -29,10 +28,10 @@ inline constexpr int kShapeEdgeStrip = 20;
 // Cuts a borderless window to the round rectangle (0, 0)-(width - 20,
 // height - 20) with a corner ellipse (width - a) x (height - b), from the
 // window's current size. Shape the window once its size is final.
-void ShapeWindow(QWidget* window, int a, int b);
+void ShapeWindow(QWidget *window, int a, int b);
 
 // Cuts a control to the ellipse inscribed in the box, given in the
 // control's own coordinates.
-void ShapeEllipse(QWidget* control, int left, int top, int right, int bottom);
+void ShapeEllipse(QWidget *control, int left, int top, int right, int bottom);
 
 }  // namespace velarin

@@ -8,7 +8,7 @@
 
 namespace velarin {
 
-TWindowSet& Windows()
+TWindowSet &Windows()
 {
     static TWindowSet windows;
     return windows;
@@ -20,7 +20,7 @@ void CreateWindowSet()
     // the others are its children so that the program keeps one taskbar
     // entry. A window created later may be shown by one created earlier,
     // which is why each looks the others up here at click time.
-    TWindowSet& w = Windows();
+    TWindowSet &w = Windows();
     w.Form1 = new TForm1();
     w.VelarinInfo = new TVelarinInfo(w.Form1);
     w.TestWin = new TTestWin(w.Form1);
@@ -30,7 +30,7 @@ void CreateWindowSet()
 
 void DestroyWindowSet()
 {
-    TWindowSet& w = Windows();
+    TWindowSet &w = Windows();
     delete w.AboutVelarin;
     delete w.LoveRes;
     delete w.TestWin;

@@ -11,16 +11,17 @@ class TTestWin;
 class TLoveRes;
 class TAboutVelarin;
 
-struct TWindowSet {
-    TForm1* Form1 = nullptr;               // main window; closing it ends the run
-    TVelarinInfo* VelarinInfo = nullptr;   // sponsor information window
-    TTestWin* TestWin = nullptr;
-    TLoveRes* LoveRes = nullptr;
-    TAboutVelarin* AboutVelarin = nullptr;
+struct TWindowSet
+{
+    TForm1 *Form1 = nullptr;  // main window; closing it ends the run
+    TVelarinInfo *VelarinInfo = nullptr;  // sponsor information window
+    TTestWin *TestWin = nullptr;
+    TLoveRes *LoveRes = nullptr;
+    TAboutVelarin *AboutVelarin = nullptr;
 };
 
 // Program-wide access to the windows.
-TWindowSet& Windows();
+TWindowSet &Windows();
 
 // Creates the five windows in creation order: main window, sponsor
 // information, test, results, About. None is shown yet.

@@ -10,12 +10,13 @@ namespace {
 
 constexpr std::uint32_t AnswerSetCount = 1u << velarin::StatementCount;
 
-void EvaluateEveryAnswerSet(benchmark::State& state)
+void EvaluateEveryAnswerSet(benchmark::State &state)
 {
     for (auto _ : state) {
         for (std::uint32_t mask = 0; mask < AnswerSetCount; ++mask) {
             velarin::TAnswerSet answers{};
-            for (std::size_t i = 0; i < answers.size(); ++i) answers[i] = (mask >> i) & 1u;
+            for (std::size_t i = 0; i < answers.size(); ++i)
+                answers[i] = (mask >> i) & 1u;
             benchmark::DoNotOptimize(velarin::Evaluate(answers));
         }
     }

@@ -16,28 +16,31 @@ namespace {
 namespace fs = std::filesystem;
 
 // A temporary program folder for the length of one benchmark.
-class TBenchFolder {
+class TBenchFolder
+{
 public:
     TBenchFolder()
     {
         std::string pattern = (fs::temp_directory_path() / "velarin-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) m_path = pattern;
+        if (mkdtemp(pattern.data()))
+            m_path = pattern;
     }
     ~TBenchFolder()
     {
         std::error_code ignored;
-        if (!m_path.empty()) fs::remove_all(m_path, ignored);
+        if (!m_path.empty())
+            fs::remove_all(m_path, ignored);
     }
-    TBenchFolder(const TBenchFolder&) = delete;
-    TBenchFolder& operator=(const TBenchFolder&) = delete;
+    TBenchFolder(const TBenchFolder &) = delete;
+    TBenchFolder &operator=(const TBenchFolder &) = delete;
 
-    const fs::path& Path() const { return m_path; }
+    const fs::path &Path() const { return m_path; }
 
 private:
     fs::path m_path;
 };
 
-void SaveRecord(benchmark::State& state)
+void SaveRecord(benchmark::State &state)
 {
     TBenchFolder folder;
     if (folder.Path().empty()) {

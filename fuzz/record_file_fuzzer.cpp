@@ -40,7 +40,7 @@ constexpr std::size_t MaxStretchedBytes = 12000;  // enough to pass the 4095-byt
 constexpr std::size_t MaxFaults = 10;
 constexpr std::size_t MaxNameBytesOnDisk = 255;
 constexpr std::size_t ExtensionBytes = 4;  // ".lst"
-constexpr std::size_t FieldCount = 6;      // name, age, sex, profession, correct, score
+constexpr std::size_t FieldCount = 6;  // name, age, sex, profession, correct, score
 constexpr std::size_t BlockLineCount = 7;
 
 // Shares of the 256 values of a fault byte: most calls go through.
@@ -54,16 +54,21 @@ enum class TFault { None, Fail, Short, Interrupt, NoProgress };
 
 TFault FaultOf(std::uint8_t byte)
 {
-    if (byte < FirstFailing) return TFault::None;
-    if (byte < FirstShort) return TFault::Fail;
-    if (byte < FirstInterrupted) return TFault::Short;
-    if (byte < FirstWithoutProgress) return TFault::Interrupt;
+    if (byte < FirstFailing)
+        return TFault::None;
+    if (byte < FirstShort)
+        return TFault::Fail;
+    if (byte < FirstInterrupted)
+        return TFault::Short;
+    if (byte < FirstWithoutProgress)
+        return TFault::Interrupt;
     return TFault::NoProgress;
 }
 
-void Check(bool condition, const char* what)
+void Check(bool condition, const char *what)
 {
-    if (condition) return;
+    if (condition)
+        return;
     std::fprintf(stderr, "record file fuzzer: %s\n", what);
     std::abort();
 }
@@ -77,14 +82,14 @@ const std::string LinkEntry = "link";
 std::string g_sandbox;  // holds the program folder and nothing else
 std::string g_program;  // the program folder, with its separator
 
-std::string ReadBytes(const fs::path& file)
+std::string ReadBytes(const fs::path &file)
 {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // No write bit at all: read-only, even for a root user.
-bool IsReadOnly(const fs::path& file)
+bool IsReadOnly(const fs::path &file)
 {
     const auto writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     return (fs::status(file).permissions() & writeBits) == fs::perms::none;
@@ -95,7 +100,7 @@ bool IsReadOnly(const fs::path& file)
 std::map<std::string, std::string> Snapshot()
 {
     std::map<std::string, std::string> entries;
-    for (const auto& entry : fs::directory_iterator(g_program)) {
+    for (const auto &entry : fs::directory_iterator(g_program)) {
         const std::string name = entry.path().filename().string();
         if (entry.is_symlink())
             entries[name] = LinkEntry;
@@ -109,48 +114,60 @@ std::map<std::string, std::string> Snapshot()
 
 void EmptyProgramFolder()
 {
-    for (const auto& entry : fs::directory_iterator(g_program)) {
+    for (const auto &entry : fs::directory_iterator(g_program)) {
         std::error_code ignored;
         fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(entry.path());
     }
 }
 
-void RemoveSandbox() { fs::remove_all(g_sandbox); }
+void RemoveSandbox()
+{
+    fs::remove_all(g_sandbox);
+}
 
 // A path the writer hands to the system must be the program folder or an
 // entry directly in it.
-bool InsideProgramFolder(const char* path)
+bool InsideProgramFolder(const char *path)
 {
     const std::string p(path);
-    if (p == g_program) return true;
-    return p.size() > g_program.size() && p.compare(0, g_program.size(), g_program) == 0 &&
-           p.find('/', g_program.size()) == std::string::npos;
+    if (p == g_program)
+        return true;
+    return p.size() > g_program.size() && p.compare(0, g_program.size(), g_program) == 0
+        && p.find('/', g_program.size()) == std::string::npos;
 }
 
 // The writer's system calls with the faults of one save played in order.
-class TFaultyCalls {
+class TFaultyCalls
+{
 public:
-    explicit TFaultyCalls(std::vector<std::uint8_t> plan) : m_plan(std::move(plan)) {}
+    explicit TFaultyCalls(std::vector<std::uint8_t> plan) : m_plan(std::move(plan)) { }
 
     TRecordFileCalls Calls()
     {
         return TRecordFileCalls{
-            [this](const char* path, int flags, mode_t mode) {
+            [this](const char *path, int flags, mode_t mode) {
                 Check(InsideProgramFolder(path), "opened a path outside the program folder");
-                if (Next() != TFault::None) return FailWith(EACCES);
+                if (Next() != TFault::None)
+                    return FailWith(EACCES);
                 const int fd = ::open(path, flags, mode);
-                if (fd >= 0) m_open.insert(fd);
+                if (fd >= 0)
+                    m_open.insert(fd);
                 return fd;
             },
-            [this](int fd, const void* data, size_t size) -> ssize_t {
+            [this](int fd, const void *data, size_t size) -> ssize_t {
                 Check(m_open.count(fd) == 1, "wrote to a file it did not open");
                 switch (Next()) {
-                case TFault::None: return ::write(fd, data, size);
-                case TFault::Fail: return FailWith(ENOSPC);
-                case TFault::Short: return ::write(fd, data, size / 2);
-                case TFault::Interrupt: return FailWith(EINTR);
-                case TFault::NoProgress: return 0;
+                case TFault::None:
+                    return ::write(fd, data, size);
+                case TFault::Fail:
+                    return FailWith(ENOSPC);
+                case TFault::Short:
+                    return ::write(fd, data, size / 2);
+                case TFault::Interrupt:
+                    return FailWith(EINTR);
+                case TFault::NoProgress:
+                    return 0;
                 }
                 return 0;
             },
@@ -164,9 +181,10 @@ public:
                 ::close(fd);  // the descriptor is gone even when close reports an error
                 return Next() == TFault::None ? 0 : FailWith(EIO);
             },
-            [this](const char* from, const char* to) {
+            [this](const char *from, const char *to) {
                 Check(InsideProgramFolder(from) && InsideProgramFolder(to), "renamed outside the program folder");
-                if (Next() != TFault::None) return FailWith(EXDEV);
+                if (Next() != TFault::None)
+                    return FailWith(EXDEV);
                 return ::rename(from, to);
             },
         };
@@ -180,7 +198,8 @@ private:
         // An interruption is only ever a single one in a row, as in life.
         TFault fault = m_step < m_plan.size() ? FaultOf(m_plan[m_step]) : TFault::None;
         ++m_step;
-        if (fault == TFault::Interrupt && m_lastInterrupted) fault = TFault::None;
+        if (fault == TFault::Interrupt && m_lastInterrupted)
+            fault = TFault::None;
         m_lastInterrupted = fault == TFault::Interrupt;
         return fault;
     }
@@ -198,16 +217,16 @@ private:
 };
 
 // A name that is a plain file name the file system takes.
-bool IsPlainName(const std::string& name)
+bool IsPlainName(const std::string &name)
 {
-    return name.find_first_of(std::string("/\\:\0", 4)) == std::string::npos && DecodeUtf8(name).has_value() &&
-           name.size() + ExtensionBytes <= MaxNameBytesOnDisk;
+    return name.find_first_of(std::string("/\\:\0", 4)) == std::string::npos && DecodeUtf8(name).has_value()
+        && name.size() + ExtensionBytes <= MaxNameBytesOnDisk;
 }
 
-std::string ExpectedFileBytes(const TResultsRecord& record)
+std::string ExpectedFileBytes(const TResultsRecord &record)
 {
     std::string bytes;
-    for (const auto& line : record.Lines()) {
+    for (const auto &line : record.Lines()) {
         const auto encoded = EncodeCp1251(line);
         Check(encoded.has_value(), "the record holds a line the code page cannot hold");
         Check(encoded->size() <= MaxRecordLineBytes, "the record holds an over-long line");
@@ -223,9 +242,10 @@ std::string ExpectedFileBytes(const TResultsRecord& record)
 enum class TObstacle { None, EarlierFile, Folder, ReadOnlyFile, Link, kMaxValue = Link };
 
 // Puts something in the way of the file.
-void PrepareTarget(FuzzedDataProvider& input, TObstacle obstacle, const std::string& name)
+void PrepareTarget(FuzzedDataProvider &input, TObstacle obstacle, const std::string &name)
 {
-    if (!IsPlainName(name)) return;  // never create anything from a name that could leave the folder
+    if (!IsPlainName(name))
+        return;  // never create anything from a name that could leave the folder
     const fs::path target = g_program + name + ".lst";
     std::error_code ignored;
     fs::remove_all(target, ignored);
@@ -252,7 +272,8 @@ void PrepareTarget(FuzzedDataProvider& input, TObstacle obstacle, const std::str
 // How one save goes, read from the input before the texts: integers come
 // from the input's end and the texts from its front, so short inputs still
 // steer every decision.
-struct TSavePlan {
+struct TSavePlan
+{
     bool KeepLastName = false;  // else the name is the name field, as in the window
     TObstacle Obstacle = TObstacle::None;
     std::size_t StretchedField = 0;  // FieldCount: none
@@ -260,7 +281,7 @@ struct TSavePlan {
     std::vector<std::uint8_t> Faults;
 };
 
-TSavePlan ReadPlan(FuzzedDataProvider& input)
+TSavePlan ReadPlan(FuzzedDataProvider &input)
 {
     TSavePlan plan;
     plan.KeepLastName = input.ConsumeBool();
@@ -268,25 +289,30 @@ TSavePlan ReadPlan(FuzzedDataProvider& input)
     plan.StretchedField = input.ConsumeIntegralInRange<std::size_t>(0, FieldCount);
     plan.StretchTimes = input.ConsumeIntegralInRange<std::size_t>(1, MaxStretchedBytes);
     const auto faults = input.ConsumeIntegralInRange<std::size_t>(0, MaxFaults);
-    for (std::size_t i = 0; i < faults; ++i) plan.Faults.push_back(input.ConsumeIntegral<std::uint8_t>());
+    for (std::size_t i = 0; i < faults; ++i)
+        plan.Faults.push_back(input.ConsumeIntegral<std::uint8_t>());
     return plan;
 }
 
 // Stretches a field towards and past the line limit.
-std::string Stretched(const std::string& text, std::size_t times)
+std::string Stretched(const std::string &text, std::size_t times)
 {
     std::string out;
-    while (times-- > 0 && out.size() + text.size() <= MaxStretchedBytes) out += text;
+    while (times-- > 0 && out.size() + text.size() <= MaxStretchedBytes)
+        out += text;
     return out;
 }
 
-void OneSave(FuzzedDataProvider& input, TResultsRecord& record, std::string& name)
+void OneSave(FuzzedDataProvider &input, TResultsRecord &record, std::string &name)
 {
     TSavePlan plan = ReadPlan(input);
     std::string fields[FieldCount];
-    for (auto& field : fields) field = input.ConsumeRandomLengthString(MaxFieldBytes);
-    if (plan.StretchedField < FieldCount) fields[plan.StretchedField] = Stretched(fields[plan.StretchedField], plan.StretchTimes);
-    if (!plan.KeepLastName) name = fields[0];
+    for (auto &field : fields)
+        field = input.ConsumeRandomLengthString(MaxFieldBytes);
+    if (plan.StretchedField < FieldCount)
+        fields[plan.StretchedField] = Stretched(fields[plan.StretchedField], plan.StretchTimes);
+    if (!plan.KeepLastName)
+        name = fields[0];
     PrepareTarget(input, plan.Obstacle, name);
 
     const auto linesBefore = record.Lines();
@@ -306,8 +332,8 @@ void OneSave(FuzzedDataProvider& input, TResultsRecord& record, std::string& nam
     const auto after = Snapshot();
 
     Check(faulty.AllClosed(), "a file was left open");
-    Check(fs::directory_iterator(g_sandbox) != fs::directory_iterator() &&
-              std::next(fs::directory_iterator(g_sandbox)) == fs::directory_iterator(),
+    Check(fs::directory_iterator(g_sandbox) != fs::directory_iterator()
+              && std::next(fs::directory_iterator(g_sandbox)) == fs::directory_iterator(),
           "something was written beside the program folder");
     const std::string fileName = name + ".lst";
     // A folder or a read-only file of that name is never replaced.
@@ -321,7 +347,8 @@ void OneSave(FuzzedDataProvider& input, TResultsRecord& record, std::string& nam
         Check(after == expected, "a good save left other bytes than the record's, or debris");
     } else {
         Check(after == before, "a failed save changed the program folder");
-        Check(saved.Message() == "Stream write error" || saved.Message() == "Cannot create file " + g_program + fileName,
+        Check(saved.Message() == "Stream write error"
+                  || saved.Message() == "Cannot create file " + g_program + fileName,
               "an unexpected failure message");
         Check(!(faultless && IsPlainName(name) && !blocked), "a plain save without faults failed");
     }
@@ -329,7 +356,7 @@ void OneSave(FuzzedDataProvider& input, TResultsRecord& record, std::string& nam
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     std::string pattern = (fs::temp_directory_path() / "velarin-fuzz-XXXXXX").string();
     Check(mkdtemp(pattern.data()) != nullptr, "cannot make the sandbox");
@@ -340,13 +367,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
     EmptyProgramFolder();
     TResultsRecord record;
     std::string name;
     const int saves = input.ConsumeIntegralInRange(1, MaxSaves);
-    for (int i = 0; i < saves; ++i) OneSave(input, record, name);
+    for (int i = 0; i < saves; ++i)
+        OneSave(input, record, name);
     return 0;
 }

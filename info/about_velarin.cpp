@@ -33,11 +33,10 @@ constexpr ColourRef kVg2Label1Colour = clLime;
 constexpr int kVg2Label1ShadowDepth = 3;
 
 constexpr QRect kLabel1Geometry{32, 72, 249, 64};
-const QString kLabel1Caption = QStringLiteral(
-    "Программа для определения знаний \r\n"
-    "в области психологии романтических\r\n"
-    "отношений. Использует современные\r\n"
-    "научные данные. ");
+const QString kLabel1Caption = QStringLiteral("Программа для определения знаний \r\n"
+                                              "в области психологии романтических\r\n"
+                                              "отношений. Использует современные\r\n"
+                                              "научные данные. ");
 
 constexpr QRect kBevel1Geometry{16, 48, 281, 9};
 constexpr QRect kBevel2Geometry{16, 184, 281, 9};
@@ -55,8 +54,8 @@ const QString kOkPicture = QStringLiteral(":/art/btn_ok.png");
 constexpr int kStandardPictureCells = 2;
 
 // Both labels are transparent, in yellow over the gradient.
-TextLabel *MakeLabel(QWidget *parent, const QString &name, const QRect &geometry,
-                     const QString &caption, FontStyles styles)
+TextLabel *MakeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption,
+                     FontStyles styles)
 {
     auto *label = new TextLabel(parent);
     label->setObjectName(name);
@@ -95,8 +94,7 @@ void TAboutVelarin::BuildDesign()
     vg2Label1->setFontColour(kVg2Label1Colour);
     vg2Label1->setShadowDepth(kVg2Label1ShadowDepth);
 
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), kLabel1Geometry, kLabel1Caption,
-                       FontStyle::Regular);
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), kLabel1Geometry, kLabel1Caption, FontStyle::Regular);
 
     Bevel1 = new Separator(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -106,8 +104,7 @@ void TAboutVelarin::BuildDesign()
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
     Bevel2->setGeometry(kBevel2Geometry);
 
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), kLabel2Geometry, kLabel2Caption,
-                       FontStyle::Underline);
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), kLabel2Geometry, kLabel2Caption, FontStyle::Underline);
     Label2->setCursor(Qt::PointingHandCursor);
     connect(Label2, &TextLabel::clicked, this, &TAboutVelarin::Label2Click);
 

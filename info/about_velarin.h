@@ -14,7 +14,8 @@ class Separator;
 class ShadowLabel;
 class TextLabel;
 
-class TAboutVelarin : public QDialog {
+class TAboutVelarin : public QDialog
+{
     Q_OBJECT
 
 public:

@@ -55,8 +55,7 @@ const QString kAllPicture = QStringLiteral(":/art/btn_all.png");
 constexpr int kStandardPictureCells = 2;
 
 // The "К" of "OК" is the Cyrillic letter, as the message has always read.
-const QString kConnectFirstMessage =
-    QStringLiteral("Если Вы уже вошли в сеть Интернет, то нажмите OК.");
+const QString kConnectFirstMessage = QStringLiteral("Если Вы уже вошли в сеть Интернет, то нажмите OК.");
 
 // Lines 1 to 9 advertise the sponsor shop (named by its site name), lines
 // 11 to 13 ask for the results record; lines 5 and 10 are empty. Every
@@ -84,8 +83,8 @@ QString SponsorText(const QString &siteName)
     return text;
 }
 
-PictureButton *MakeButton(QWidget *parent, const QString &name, const QRect &geometry,
-                          const QString &caption, const QString &picture)
+PictureButton *MakeButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption,
+                          const QString &picture)
 {
     auto *button = new PictureButton(parent);
     button->setObjectName(name);
@@ -99,9 +98,9 @@ PictureButton *MakeButton(QWidget *parent, const QString &name, const QRect &geo
 }  // namespace
 
 TVelarinInfo::TVelarinInfo(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     BuildDesign();
 }
@@ -142,19 +141,18 @@ void TVelarinInfo::BuildDesign()
 
     const QString siteName = links::SponsorSiteName();
 
-    BitBtn1 = MakeButton(this, QStringLiteral("BitBtn1"), kBitBtn1Geometry,
-                         kBitBtn1CaptionStart + siteName, kOkPicture);
+    BitBtn1 =
+        MakeButton(this, QStringLiteral("BitBtn1"), kBitBtn1Geometry, kBitBtn1CaptionStart + siteName, kOkPicture);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &PictureButton::clicked, this, &TVelarinInfo::BitBtn1Click);
 
-    BitBtn3 = MakeButton(this, QStringLiteral("BitBtn3"), kBitBtn3Geometry, kBitBtn3Caption,
-                         kCancelPicture);
+    BitBtn3 = MakeButton(this, QStringLiteral("BitBtn3"), kBitBtn3Geometry, kBitBtn3Caption, kCancelPicture);
     BitBtn3->setCancel(true);
     BitBtn3->setModalResult(PictureButton::mrOk);
     connect(BitBtn3, &PictureButton::clicked, this, [this] { done(BitBtn3->modalResult()); });
 
-    BitBtn2 = MakeButton(this, QStringLiteral("BitBtn2"), kBitBtn2Geometry,
-                         kBitBtn2CaptionStart + siteName, kAllPicture);
+    BitBtn2 =
+        MakeButton(this, QStringLiteral("BitBtn2"), kBitBtn2Geometry, kBitBtn2CaptionStart + siteName, kAllPicture);
     BitBtn2->setDefault(true);
     connect(BitBtn2, &PictureButton::clicked, this, &TVelarinInfo::BitBtn1Click);
 

@@ -14,7 +14,8 @@ class PictureButton;
 class Separator;
 class ShadowLabel;
 
-class TVelarinInfo : public QDialog {
+class TVelarinInfo : public QDialog
+{
     Q_OBJECT
 
 public:

@@ -82,32 +82,90 @@ constexpr QRect kHelpRect{240, 344, 97, 25};
 constexpr QRect kExitRect{376, 344, 97, 25};
 constexpr int kStandardGlyphCells = 2;
 
-QString CaptionText() { return QStringLiteral("LoveRes"); }
-QString TitleText() { return QStringLiteral("РЕЗУЛЬТАТЫ ТЕСТИРОВАНИЯ"); }
-QString ConsultationText() { return QStringLiteral("ВЫ МОЖЕТЕ ПОЛУЧИТЬ БЕСПЛАТНУЮ ON-LINE\r\nКОНСУЛЬТАЦИЮ ПО ВОПРОСАМ ЛЮБВИ, КРАСОТЫ\r\n И СЕКСУАЛЬНЫХ ОТНОШЕНИЙ НА НАШЕМ САЙТЕ"); }
-QString CorrectCaption() { return QStringLiteral("ПРАВИЛЬНЫХ ОТВЕТОВ"); }
-QString IncorrectCaption() { return QStringLiteral("НЕПРАВИЛЬНЫХ ОТВЕТОВ"); }
-QString ScoreCaption() { return QStringLiteral("ОЦЕНКА ВАШИХ ЗНАНИЙ "); }
-QString GradeCaption() { return QStringLiteral("Как Вы знаете психологию \r\nромантических отношений?"); }
-QString PromptText() { return QStringLiteral("Введите, пожалуйста, Ваше имя, возраст, пол и профессию:"); }
-QString NameCaption() { return QStringLiteral("Имя"); }
-QString AgeCaption() { return QStringLiteral("возраст"); }
-QString SexCaption() { return QStringLiteral("пол"); }
-QString JobCaption() { return QStringLiteral("профессия"); }
-QString SaveText() { return QStringLiteral("СОХРАНИТЬ"); }
-QString HelpText() { return QStringLiteral("СПРАВКА"); }
-QString ExitText() { return QStringLiteral("ВЫХОД"); }
-QString ScoringHelp() { return QStringLiteral("Каждый ответ имеет свою сложность, а потому Ваш итоговый балл зависит не только от числа верных ответов, но и от их типа."); }
+QString CaptionText()
+{
+    return QStringLiteral("LoveRes");
+}
+QString TitleText()
+{
+    return QStringLiteral("РЕЗУЛЬТАТЫ ТЕСТИРОВАНИЯ");
+}
+QString ConsultationText()
+{
+    return QStringLiteral("ВЫ МОЖЕТЕ ПОЛУЧИТЬ БЕСПЛАТНУЮ ON-LINE\r\nКОНСУЛЬТАЦИЮ ПО ВОПРОСАМ ЛЮБВИ, КРАСОТЫ\r\n И "
+                          "СЕКСУАЛЬНЫХ ОТНОШЕНИЙ НА НАШЕМ САЙТЕ");
+}
+QString CorrectCaption()
+{
+    return QStringLiteral("ПРАВИЛЬНЫХ ОТВЕТОВ");
+}
+QString IncorrectCaption()
+{
+    return QStringLiteral("НЕПРАВИЛЬНЫХ ОТВЕТОВ");
+}
+QString ScoreCaption()
+{
+    return QStringLiteral("ОЦЕНКА ВАШИХ ЗНАНИЙ ");
+}
+QString GradeCaption()
+{
+    return QStringLiteral("Как Вы знаете психологию \r\nромантических отношений?");
+}
+QString PromptText()
+{
+    return QStringLiteral("Введите, пожалуйста, Ваше имя, возраст, пол и профессию:");
+}
+QString NameCaption()
+{
+    return QStringLiteral("Имя");
+}
+QString AgeCaption()
+{
+    return QStringLiteral("возраст");
+}
+QString SexCaption()
+{
+    return QStringLiteral("пол");
+}
+QString JobCaption()
+{
+    return QStringLiteral("профессия");
+}
+QString SaveText()
+{
+    return QStringLiteral("СОХРАНИТЬ");
+}
+QString HelpText()
+{
+    return QStringLiteral("СПРАВКА");
+}
+QString ExitText()
+{
+    return QStringLiteral("ВЫХОД");
+}
+QString ScoringHelp()
+{
+    return QStringLiteral("Каждый ответ имеет свою сложность, а потому Ваш итоговый балл зависит не только от числа "
+                          "верных ответов, но и от их типа.");
+}
 
-QString AllGlyph() { return QStringLiteral(":/art/btn_all.png"); }
-QString HelpGlyph() { return QStringLiteral(":/art/btn_help.png"); }
-QString CloseGlyph() { return QStringLiteral(":/art/btn_close.png"); }
+QString AllGlyph()
+{
+    return QStringLiteral(":/art/btn_all.png");
+}
+QString HelpGlyph()
+{
+    return QStringLiteral(":/art/btn_help.png");
+}
+QString CloseGlyph()
+{
+    return QStringLiteral(":/art/btn_close.png");
+}
 
 // A label on the panel, filled with the panel's face colour.
-TextLabel* PanelLabel(const char* name, const QString& text, const QRect& geometry, int fontHeight,
-                      QWidget* parent)
+TextLabel *PanelLabel(const char *name, const QString &text, const QRect &geometry, int fontHeight, QWidget *parent)
 {
-    auto* label = new TextLabel(parent);
+    auto *label = new TextLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setCaption(text);
     label->setFont(designFont(Typeface::MsSansSerif, fontHeight));
@@ -115,18 +173,18 @@ TextLabel* PanelLabel(const char* name, const QString& text, const QRect& geomet
     return label;
 }
 
-QLineEdit* Field(const char* name, const QRect& geometry, QWidget* parent)
+QLineEdit *Field(const char *name, const QRect &geometry, QWidget *parent)
 {
-    auto* field = new QLineEdit(parent);
+    auto *field = new QLineEdit(parent);
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(geometry);
     return field;
 }
 
 // The fields the test window fills: read-only, bold, in the results ink.
-QLineEdit* ResultField(const char* name, const QRect& geometry, int fontHeight, QWidget* parent)
+QLineEdit *ResultField(const char *name, const QRect &geometry, int fontHeight, QWidget *parent)
 {
-    QLineEdit* field = Field(name, geometry, parent);
+    QLineEdit *field = Field(name, geometry, parent);
     field->setReadOnly(true);
     field->setFont(designFont(Typeface::MsSansSerif, fontHeight, FontStyle::Bold));
     QPalette colours = field->palette();
@@ -135,10 +193,10 @@ QLineEdit* ResultField(const char* name, const QRect& geometry, int fontHeight, 
     return field;
 }
 
-PictureButton* GlyphButton(const char* name, const QString& caption, const QString& glyph,
-                           const QRect& geometry, QWidget* parent)
+PictureButton *GlyphButton(const char *name, const QString &caption, const QString &glyph, const QRect &geometry,
+                           QWidget *parent)
 {
-    auto* button = new PictureButton(parent);
+    auto *button = new PictureButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setCaption(caption);
     button->setGlyph(loadPicture(glyph));
@@ -147,15 +205,14 @@ PictureButton* GlyphButton(const char* name, const QString& caption, const QStri
     return button;
 }
 
-std::filesystem::path FolderPath(const QString& folder)
+std::filesystem::path FolderPath(const QString &folder)
 {
     return std::filesystem::path(QFile::encodeName(folder).toStdString());
 }
 
 }  // namespace
 
-TLoveRes::TLoveRes(QWidget* parent)
-    : QDialog(parent), m_programFolder(QCoreApplication::applicationDirPath())
+TLoveRes::TLoveRes(QWidget *parent) : QDialog(parent), m_programFolder(QCoreApplication::applicationDirPath())
 {
     BuildDesign();
     FormCreate();
@@ -205,9 +262,10 @@ void TLoveRes::BuildDesign()
 
     // The consultation button first, then the panel's fields in the
     // panel's own order, then the buttons below it.
-    const QList<QWidget*> tabOrder{BitBtn1, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6,
-                                   Edit7,   Edit8, BitBtn2, BitBtn3, BitBtn4};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    const QList<QWidget *> tabOrder{BitBtn1, Edit1, Edit2, Edit3,   Edit4,   Edit5,
+                                    Edit6,   Edit7, Edit8, BitBtn2, BitBtn3, BitBtn4};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     connect(BitBtn1, &PictureButton::clicked, this, &TLoveRes::BitBtn1Click);
     connect(BitBtn2, &PictureButton::clicked, this, &TLoveRes::BitBtn2Click);
@@ -220,7 +278,7 @@ void TLoveRes::BuildDesign()
 
 void TLoveRes::BuildPanel()
 {
-    QWidget* panel = vg2SimplePanel1->client();
+    QWidget *panel = vg2SimplePanel1->client();
     Label1 = PanelLabel("Label1", CorrectCaption(), kCorrectCaptionRect, kResultCaptionFontHeight, panel);
     Label2 = PanelLabel("Label2", IncorrectCaption(), kIncorrectCaptionRect, kResultCaptionFontHeight, panel);
     Label3 = PanelLabel("Label3", ScoreCaption(), kScoreCaptionRect, kResultCaptionFontHeight, panel);
@@ -256,9 +314,12 @@ void TLoveRes::BuildPanel()
     NameAfterLabel(Edit8, Label9);
 }
 
-void TLoveRes::FormCreate() { ShapeWindow(this, kShapeA, kShapeB); }
+void TLoveRes::FormCreate()
+{
+    ShapeWindow(this, kShapeA, kShapeB);
+}
 
-void TLoveRes::showEvent(QShowEvent* event)
+void TLoveRes::showEvent(QShowEvent *event)
 {
     // Centred on each showing; the user cannot move a borderless window.
     CentreOnScreen(this);
@@ -266,16 +327,19 @@ void TLoveRes::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TLoveRes::BitBtn1Click() { OpenLink(links::Consultation()); }
+void TLoveRes::BitBtn1Click()
+{
+    OpenLink(links::Consultation());
+}
 
 void TLoveRes::BitBtn2Click()
 {
     const std::string name = Edit5->text().toStdString();
     // A field the file could not hold is refused before anything is
     // appended, so the record never carries a block it cannot write.
-    const TOutcome appended = m_record.AppendBlock(name, Edit6->text().toStdString(),
-                                                   Edit7->text().toStdString(), Edit8->text().toStdString(),
-                                                   Edit1->text().toStdString(), Edit3->text().toStdString());
+    const TOutcome appended =
+        m_record.AppendBlock(name, Edit6->text().toStdString(), Edit7->text().toStdString(),
+                             Edit8->text().toStdString(), Edit1->text().toStdString(), Edit3->text().toStdString());
     if (!appended) {
         ShowError(QString::fromStdString(appended.Message()));
         return;
@@ -289,8 +353,14 @@ void TLoveRes::BitBtn2Click()
     ShowInformation(QString::fromStdString(ConfirmationText(name)));
 }
 
-void TLoveRes::BitBtn3Click() { ShowInformation(ScoringHelp()); }
+void TLoveRes::BitBtn3Click()
+{
+    ShowInformation(ScoringHelp());
+}
 
-void TLoveRes::BitBtn4Click() { QCoreApplication::quit(); }
+void TLoveRes::BitBtn4Click()
+{
+    QCoreApplication::quit();
+}
 
 }  // namespace velarin

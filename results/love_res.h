@@ -21,47 +21,48 @@ class Separator;
 class ShadowLabel;
 class TextLabel;
 
-class TLoveRes : public QDialog {
+class TLoveRes : public QDialog
+{
     Q_OBJECT
 
 public:
-    explicit TLoveRes(QWidget* parent = nullptr);
+    explicit TLoveRes(QWidget *parent = nullptr);
 
-    const TResultsRecord& Record() const { return m_record; }
+    const TResultsRecord &Record() const { return m_record; }
 
     // Where the record file goes: the executable's folder unless set.
     QString programFolder() const { return m_programFolder; }
-    void setProgramFolder(const QString& folder) { m_programFolder = folder; }
+    void setProgramFolder(const QString &folder) { m_programFolder = folder; }
 
     // Controls, in creation order.
-    GradientBackground* vg2Background1 = nullptr;
-    ShadowLabel* vg2Label1 = nullptr;
-    Separator* Bevel2 = nullptr;
-    PictureButton* BitBtn1 = nullptr;  // consultation page
-    FramedPanel* vg2SimplePanel1 = nullptr;
+    GradientBackground *vg2Background1 = nullptr;
+    ShadowLabel *vg2Label1 = nullptr;
+    Separator *Bevel2 = nullptr;
+    PictureButton *BitBtn1 = nullptr;  // consultation page
+    FramedPanel *vg2SimplePanel1 = nullptr;
     // In the panel.
-    TextLabel* Label1 = nullptr;
-    TextLabel* Label2 = nullptr;
-    TextLabel* Label3 = nullptr;
-    TextLabel* Label4 = nullptr;
-    Separator* Bevel1 = nullptr;
-    TextLabel* Label5 = nullptr;
-    TextLabel* Label6 = nullptr;
-    TextLabel* Label7 = nullptr;
-    TextLabel* Label8 = nullptr;
-    TextLabel* Label9 = nullptr;
-    QLineEdit* Edit1 = nullptr;  // correct answers
-    QLineEdit* Edit2 = nullptr;  // incorrect answers
-    QLineEdit* Edit3 = nullptr;  // score text
-    QLineEdit* Edit4 = nullptr;  // grade
-    QLineEdit* Edit5 = nullptr;  // name
-    QLineEdit* Edit6 = nullptr;  // age
-    QLineEdit* Edit7 = nullptr;  // sex
-    QLineEdit* Edit8 = nullptr;  // profession
+    TextLabel *Label1 = nullptr;
+    TextLabel *Label2 = nullptr;
+    TextLabel *Label3 = nullptr;
+    TextLabel *Label4 = nullptr;
+    Separator *Bevel1 = nullptr;
+    TextLabel *Label5 = nullptr;
+    TextLabel *Label6 = nullptr;
+    TextLabel *Label7 = nullptr;
+    TextLabel *Label8 = nullptr;
+    TextLabel *Label9 = nullptr;
+    QLineEdit *Edit1 = nullptr;  // correct answers
+    QLineEdit *Edit2 = nullptr;  // incorrect answers
+    QLineEdit *Edit3 = nullptr;  // score text
+    QLineEdit *Edit4 = nullptr;  // grade
+    QLineEdit *Edit5 = nullptr;  // name
+    QLineEdit *Edit6 = nullptr;  // age
+    QLineEdit *Edit7 = nullptr;  // sex
+    QLineEdit *Edit8 = nullptr;  // profession
     // Below the panel.
-    PictureButton* BitBtn2 = nullptr;  // save
-    PictureButton* BitBtn3 = nullptr;  // help
-    PictureButton* BitBtn4 = nullptr;  // exit
+    PictureButton *BitBtn2 = nullptr;  // save
+    PictureButton *BitBtn3 = nullptr;  // help
+    PictureButton *BitBtn4 = nullptr;  // exit
 
 public slots:
     void BitBtn1Click();
@@ -70,7 +71,7 @@ public slots:
     void BitBtn4Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void BuildDesign();

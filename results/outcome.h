@@ -8,7 +8,8 @@
 
 namespace velarin {
 
-class [[nodiscard]] TOutcome {
+class [[nodiscard]] TOutcome
+{
 public:
     static TOutcome Success() { return TOutcome{}; }
     static TOutcome Failure(std::string message)
@@ -22,7 +23,7 @@ public:
     bool Ok() const { return m_ok; }
     explicit operator bool() const { return m_ok; }
     // Empty on success.
-    const std::string& Message() const { return m_message; }
+    const std::string &Message() const { return m_message; }
 
 private:
     bool m_ok = true;

@@ -33,15 +33,18 @@ constexpr std::string_view TemporaryAlphabet = "abcdefghijklmnopqrstuvwxyz012345
 constexpr int TemporaryRandomLength = 12;
 constexpr int TemporaryNameAttempts = 16;
 
-TOutcome CannotCreate(const std::string& fullPath)
+TOutcome CannotCreate(const std::string &fullPath)
 {
     return TOutcome::Failure(std::string(CannotCreatePrefix) + fullPath);
 }
 
-TOutcome WriteFailed() { return TOutcome::Failure(std::string(StreamWriteError)); }
+TOutcome WriteFailed()
+{
+    return TOutcome::Failure(std::string(StreamWriteError));
+}
 
 // The name is only ever a file name inside the program folder.
-bool IsUsableName(const std::string& name)
+bool IsUsableName(const std::string &name)
 {
     return name.find_first_of(ForbiddenNameCharacters) == std::string::npos && DecodeUtf8(name).has_value();
 }
@@ -49,7 +52,7 @@ bool IsUsableName(const std::string& name)
 // Writable for this program: the system lets it write, and the entry is
 // not marked read-only by having no write bit at all (which the system
 // would let a root user pass over).
-bool IsWritable(const std::string& path, const struct stat& info)
+bool IsWritable(const std::string &path, const struct stat &info)
 {
     return (info.st_mode & AnyWriteBit) != 0 && access(path.c_str(), W_OK) == 0;
 }
@@ -57,22 +60,26 @@ bool IsWritable(const std::string& path, const struct stat& info)
 // The folder is a writable folder, and the file name is free or names a
 // writable regular file. Anything else there (a folder, a link that could
 // lead out of the folder, a device) is not replaced.
-bool MayCreate(const std::string& folder, const std::string& fullPath)
+bool MayCreate(const std::string &folder, const std::string &fullPath)
 {
-    struct stat info {};
-    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || !IsWritable(folder, info)) return false;
-    if (lstat(fullPath.c_str(), &info) != 0) return errno == ENOENT;
+    struct stat info
+    { };
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || !IsWritable(folder, info))
+        return false;
+    if (lstat(fullPath.c_str(), &info) != 0)
+        return errno == ENOENT;
     return S_ISREG(info.st_mode) && IsWritable(fullPath, info);
 }
 
 // Every line in Windows-1251, each ended by CR LF. The record only admits
 // lines the code page can hold, so this fails only if that promise breaks.
-std::optional<std::string> FileContent(const TResultsRecord& record)
+std::optional<std::string> FileContent(const TResultsRecord &record)
 {
     std::string content;
-    for (const auto& line : record.Lines()) {
+    for (const auto &line : record.Lines()) {
         const auto bytes = EncodeCp1251(line);
-        if (!bytes) return std::nullopt;
+        if (!bytes)
+            return std::nullopt;
         content += *bytes;
         content += LineBreak;
     }
@@ -84,30 +91,34 @@ std::string RandomTemporaryName()
     std::random_device device;
     std::uniform_int_distribution<std::size_t> pick(0, TemporaryAlphabet.size() - 1);
     std::string name(TemporaryPrefix);
-    for (int i = 0; i < TemporaryRandomLength; ++i) name += TemporaryAlphabet[pick(device)];
+    for (int i = 0; i < TemporaryRandomLength; ++i)
+        name += TemporaryAlphabet[pick(device)];
     name += TemporarySuffix;
     return name;
 }
 
 // A new file of a free random name in the folder, or -1.
-int CreateTemporary(const TRecordFileCalls& calls, const std::string& folder, std::string& path)
+int CreateTemporary(const TRecordFileCalls &calls, const std::string &folder, std::string &path)
 {
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
         path = folder + RandomTemporaryName();
         const int fd = calls.Open(path.c_str(), TemporaryFlags, NewFileMode);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
     return -1;
 }
 
 // Writes all of data, taking short writes in turn; a write that makes no
 // progress is a failure.
-bool WriteAll(const TRecordFileCalls& calls, int fd, std::string_view data)
+bool WriteAll(const TRecordFileCalls &calls, int fd, std::string_view data)
 {
     while (!data.empty()) {
         const ssize_t written = calls.Write(fd, data.data(), data.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0 || static_cast<std::size_t>(written) > data.size()) return false;
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0 || static_cast<std::size_t>(written) > data.size())
+            return false;
         data.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
@@ -115,10 +126,11 @@ bool WriteAll(const TRecordFileCalls& calls, int fd, std::string_view data)
 
 // Makes the rename itself durable. The file is already in place, so a
 // failure here cannot be undone and is not reported.
-void SyncFolder(const TRecordFileCalls& calls, const std::string& folder)
+void SyncFolder(const TRecordFileCalls &calls, const std::string &folder)
 {
     const int fd = calls.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     calls.Sync(fd);
     calls.Close(fd);
 }
@@ -128,28 +140,32 @@ void SyncFolder(const TRecordFileCalls& calls, const std::string& folder)
 TRecordFileCalls SystemRecordFileCalls()
 {
     return TRecordFileCalls{
-        [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
-        [](int fd, const void* data, size_t size) { return ::write(fd, data, size); },
+        [](const char *path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+        [](int fd, const void *data, size_t size) { return ::write(fd, data, size); },
         [](int fd) { return ::fsync(fd); },
         [](int fd) { return ::close(fd); },
-        [](const char* from, const char* to) { return ::rename(from, to); },
+        [](const char *from, const char *to) { return ::rename(from, to); },
     };
 }
 
-TOutcome WriteRecordFile(const TResultsRecord& record, const std::filesystem::path& programFolder,
-                         const std::string& name, const TRecordFileCalls& calls)
+TOutcome WriteRecordFile(const TResultsRecord &record, const std::filesystem::path &programFolder,
+                         const std::string &name, const TRecordFileCalls &calls)
 {
     std::string folder = programFolder.string();
-    if (!folder.empty() && folder.back() != FolderSeparator) folder += FolderSeparator;
+    if (!folder.empty() && folder.back() != FolderSeparator)
+        folder += FolderSeparator;
     const std::string fullPath = folder + name + std::string(Extension);
 
-    if (folder.empty() || !IsUsableName(name) || !MayCreate(folder, fullPath)) return CannotCreate(fullPath);
+    if (folder.empty() || !IsUsableName(name) || !MayCreate(folder, fullPath))
+        return CannotCreate(fullPath);
     const auto content = FileContent(record);
-    if (!content) return WriteFailed();
+    if (!content)
+        return WriteFailed();
 
     std::string temporary;
     const int fd = CreateTemporary(calls, folder, temporary);
-    if (fd < 0) return CannotCreate(fullPath);
+    if (fd < 0)
+        return CannotCreate(fullPath);
     const bool written = WriteAll(calls, fd, *content) && calls.Sync(fd) == 0;
     const bool closed = calls.Close(fd) == 0;
     if (!written || !closed) {
@@ -164,13 +180,13 @@ TOutcome WriteRecordFile(const TResultsRecord& record, const std::filesystem::pa
     return TOutcome::Success();
 }
 
-TOutcome WriteRecordFile(const TResultsRecord& record, const std::filesystem::path& programFolder,
-                         const std::string& name)
+TOutcome WriteRecordFile(const TResultsRecord &record, const std::filesystem::path &programFolder,
+                         const std::string &name)
 {
     return WriteRecordFile(record, programFolder, name, SystemRecordFileCalls());
 }
 
-std::string ConfirmationText(const std::string& name)
+std::string ConfirmationText(const std::string &name)
 {
     return "Ваши результаты сохранены в файле " + name + std::string(Extension) + " в папке программы";
 }

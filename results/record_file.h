@@ -19,10 +19,10 @@ namespace velarin {
 // "\", ":" or NUL, a missing or read-only folder, a read-only file or a
 // folder of that name, a name the file system refuses), and with "Stream
 // write error" when the content cannot be written whole.
-TOutcome WriteRecordFile(const TResultsRecord& record, const std::filesystem::path& programFolder,
-                         const std::string& name);
+TOutcome WriteRecordFile(const TResultsRecord &record, const std::filesystem::path &programFolder,
+                         const std::string &name);
 
 // The message that confirms a successful save.
-std::string ConfirmationText(const std::string& name);
+std::string ConfirmationText(const std::string &name);
 
 }  // namespace velarin

@@ -15,19 +15,20 @@
 
 namespace velarin {
 
-struct TRecordFileCalls {
-    std::function<int(const char* path, int flags, mode_t mode)> Open;
-    std::function<ssize_t(int fd, const void* data, size_t size)> Write;
+struct TRecordFileCalls
+{
+    std::function<int(const char *path, int flags, mode_t mode)> Open;
+    std::function<ssize_t(int fd, const void *data, size_t size)> Write;
     std::function<int(int fd)> Sync;
     std::function<int(int fd)> Close;
-    std::function<int(const char* from, const char* to)> Rename;
+    std::function<int(const char *from, const char *to)> Rename;
 };
 
 // open, write, fsync, close and rename of the system.
 TRecordFileCalls SystemRecordFileCalls();
 
 // WriteRecordFile through the given calls.
-TOutcome WriteRecordFile(const TResultsRecord& record, const std::filesystem::path& programFolder,
-                         const std::string& name, const TRecordFileCalls& calls);
+TOutcome WriteRecordFile(const TResultsRecord &record, const std::filesystem::path &programFolder,
+                         const std::string &name, const TRecordFileCalls &calls);
 
 }  // namespace velarin

@@ -7,7 +7,10 @@ constexpr char32_t MaxCodePoint = 0x10FFFF;
 constexpr char32_t SurrogateFirst = 0xD800;
 constexpr char32_t SurrogateLast = 0xDFFF;
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 }  // namespace
 
@@ -26,29 +29,39 @@ std::optional<std::u32string> DecodeUtf8(std::string_view utf8)
             ++i;
             continue;
         } else if ((lead & 0xE0) == 0xC0) {
-            length = 2; value = lead & 0x1F; smallest = 0x80;
+            length = 2;
+            value = lead & 0x1F;
+            smallest = 0x80;
         } else if ((lead & 0xF0) == 0xE0) {
-            length = 3; value = lead & 0x0F; smallest = 0x800;
+            length = 3;
+            value = lead & 0x0F;
+            smallest = 0x800;
         } else if ((lead & 0xF8) == 0xF0) {
-            length = 4; value = lead & 0x07; smallest = 0x10000;
+            length = 4;
+            value = lead & 0x07;
+            smallest = 0x10000;
         } else {
             return std::nullopt;
         }
-        if (utf8.size() - i < length) return std::nullopt;
+        if (utf8.size() - i < length)
+            return std::nullopt;
         for (std::size_t k = 1; k < length; ++k) {
             const auto byte = static_cast<unsigned char>(utf8[i + k]);
-            if (!IsContinuation(byte)) return std::nullopt;
+            if (!IsContinuation(byte))
+                return std::nullopt;
             value = (value << 6) | (byte & 0x3F);
         }
-        if (value < smallest || value > MaxCodePoint) return std::nullopt;
-        if (value >= SurrogateFirst && value <= SurrogateLast) return std::nullopt;
+        if (value < smallest || value > MaxCodePoint)
+            return std::nullopt;
+        if (value >= SurrogateFirst && value <= SurrogateLast)
+            return std::nullopt;
         out.push_back(value);
         i += length;
     }
     return out;
 }
 
-void AppendUtf8(std::string& out, char32_t codePoint)
+void AppendUtf8(std::string &out, char32_t codePoint)
 {
     if (codePoint < 0x80) {
         out.push_back(static_cast<char>(codePoint));

@@ -15,6 +15,6 @@ namespace velarin {
 std::optional<std::u32string> DecodeUtf8(std::string_view utf8);
 
 // Appends one character (a Unicode scalar value) in UTF-8.
-void AppendUtf8(std::string& out, char32_t codePoint);
+void AppendUtf8(std::string &out, char32_t codePoint);
 
 }  // namespace velarin

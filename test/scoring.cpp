@@ -9,26 +9,32 @@ constexpr int MaxPoints = 25;
 
 // Bands with strict bounds on both sides; a score is a multiple of 4, so
 // the bounds themselves (30, 50, 70, 85) never occur.
-const char* GradeFor(int score)
+const char *GradeFor(int score)
 {
-    if (score < 30) return "ОЧЕНЬ ПЛОХО";
-    if (score > 30 && score < 50) return "ПЛОХО";
-    if (score > 50 && score < 70) return "УДОВЛЕТВОРИТЕЛЬНО";
-    if (score > 70 && score < 85) return "ХОРОШО";
+    if (score < 30)
+        return "ОЧЕНЬ ПЛОХО";
+    if (score > 30 && score < 50)
+        return "ПЛОХО";
+    if (score > 50 && score < 70)
+        return "УДОВЛЕТВОРИТЕЛЬНО";
+    if (score > 70 && score < 85)
+        return "ХОРОШО";
     return "ОТЛИЧНО!";
 }
 
 }  // namespace
 
-TEvaluation Evaluate(const TAnswerSet& answers)
+TEvaluation Evaluate(const TAnswerSet &answers)
 {
     TEvaluation result;
     int bonus = 0;
-    const auto& bank = StatementBank();
+    const auto &bank = StatementBank();
     for (std::size_t i = 0; i < StatementCount; ++i) {
-        if (answers[i] != bank[i].ExpectTicked) continue;
+        if (answers[i] != bank[i].ExpectTicked)
+            continue;
         ++result.Correct;
-        if (bank[i].DoubleWeight) ++bonus;
+        if (bank[i].DoubleWeight)
+            ++bonus;
     }
     result.Incorrect = static_cast<int>(StatementCount) - result.Correct;
     result.Points = result.Correct + bonus;

@@ -9,8 +9,9 @@
 
 namespace velarin {
 
-struct TStatement {
-    std::string Text;   // exactly as shown, trailing blanks included
+struct TStatement
+{
+    std::string Text;  // exactly as shown, trailing blanks included
     bool ExpectTicked;  // true when a knowledgeable reader agrees
     bool DoubleWeight;  // true for the five statements that count twice
 };
@@ -18,6 +19,6 @@ struct TStatement {
 inline constexpr std::size_t StatementCount = 20;
 
 // The bank in display order; index 0 is statement No. 1.
-const std::array<TStatement, StatementCount>& StatementBank();
+const std::array<TStatement, StatementCount> &StatementBank();
 
 }  // namespace velarin

@@ -62,22 +62,53 @@ constexpr int kButtonFontHeight = 11;
 constexpr QRect kDetectorCardRect{368, 456, 153, 49};
 constexpr QRect kSiteCardRect{168, 456, 153, 49};
 
-QString CaptionText() { return QStringLiteral("TestWin"); }
-QString TitleText() { return QStringLiteral("ОКНО ТЕСТИРОВАНИЯ Velarin 1.0 "); }
-QString InstructionText() { return QStringLiteral("ИНСТРУКЦИЯ: внимательно читайте каждое из приведённых здесь утверждений\r\nи отмечайте галочкой слева те из них, с которыми Вы в целом СОГЛАСНЫ"); }
-QString ResultsText() { return QStringLiteral("РЕЗУЛЬТАТЫ"); }
-QString AboutText() { return QStringLiteral("О ПРОГРАММЕ"); }
-QString ExitText() { return QStringLiteral("ВЫХОД"); }
-
-QString DetectorCard() { return QStringLiteral(":/art/advert_detector.png"); }
-QString SiteCard() { return QStringLiteral(":/art/advert_site.png"); }
-// What the cards say, for screen readers.
-QString DetectorCardWords() { return QStringLiteral("Приобретите настоящий детектор лжи!"); }
-QString SiteCardWords() { return QStringLiteral("Узнайте всё о любви и красоте на нашем сайте"); }
-
-PictureButton* TextButton(const QString& caption, const QRect& geometry, QWidget* parent)
+QString CaptionText()
 {
-    auto* button = new PictureButton(parent);
+    return QStringLiteral("TestWin");
+}
+QString TitleText()
+{
+    return QStringLiteral("ОКНО ТЕСТИРОВАНИЯ Velarin 1.0 ");
+}
+QString InstructionText()
+{
+    return QStringLiteral("ИНСТРУКЦИЯ: внимательно читайте каждое из приведённых здесь утверждений\r\nи отмечайте "
+                          "галочкой слева те из них, с которыми Вы в целом СОГЛАСНЫ");
+}
+QString ResultsText()
+{
+    return QStringLiteral("РЕЗУЛЬТАТЫ");
+}
+QString AboutText()
+{
+    return QStringLiteral("О ПРОГРАММЕ");
+}
+QString ExitText()
+{
+    return QStringLiteral("ВЫХОД");
+}
+
+QString DetectorCard()
+{
+    return QStringLiteral(":/art/advert_detector.png");
+}
+QString SiteCard()
+{
+    return QStringLiteral(":/art/advert_site.png");
+}
+// What the cards say, for screen readers.
+QString DetectorCardWords()
+{
+    return QStringLiteral("Приобретите настоящий детектор лжи!");
+}
+QString SiteCardWords()
+{
+    return QStringLiteral("Узнайте всё о любви и красоте на нашем сайте");
+}
+
+PictureButton *TextButton(const QString &caption, const QRect &geometry, QWidget *parent)
+{
+    auto *button = new PictureButton(parent);
     button->setCaption(caption);
     button->setGeometry(geometry);
     button->setFont(designFont(Typeface::MsSansSerif, kButtonFontHeight, FontStyle::Bold));
@@ -86,10 +117,10 @@ PictureButton* TextButton(const QString& caption, const QRect& geometry, QWidget
     return button;
 }
 
-PictureButton* CardButton(const QString& card, const QString& words, PictureButton::GlyphLayout layout,
-                          const QRect& geometry, QWidget* parent)
+PictureButton *CardButton(const QString &card, const QString &words, PictureButton::GlyphLayout layout,
+                          const QRect &geometry, QWidget *parent)
 {
-    auto* button = new PictureButton(parent);
+    auto *button = new PictureButton(parent);
     button->setGlyph(loadPicture(card));
     button->setAccessibleName(words);
     button->setNumGlyphs(1);
@@ -102,13 +133,14 @@ PictureButton* CardButton(const QString& card, const QString& words, PictureButt
 QStringList StatementTexts()
 {
     QStringList texts;
-    for (const TStatement& statement : StatementBank()) texts << QString::fromStdString(statement.Text);
+    for (const TStatement &statement : StatementBank())
+        texts << QString::fromStdString(statement.Text);
     return texts;
 }
 
 }  // namespace
 
-TTestWin::TTestWin(QWidget* parent) : QDialog(parent)
+TTestWin::TTestWin(QWidget *parent) : QDialog(parent)
 {
     BuildDesign();
     FormCreate();
@@ -144,7 +176,7 @@ void TTestWin::BuildDesign()
     vg2SimplePanel1->setOuterBevel(FramedPanel::Bevel::Raised);
     vg2SimplePanel1->setInnerBevel(FramedPanel::Bevel::Lowered);
     vg2SimplePanel1->setGeometry(kPanelRect);
-    QWidget* panel = vg2SimplePanel1->client();
+    QWidget *panel = vg2SimplePanel1->client();
 
     Label1 = new TextLabel(panel);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -166,8 +198,8 @@ void TTestWin::BuildDesign()
     BitBtn3 = TextButton(ExitText(), kExitRect, this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
 
-    BitBtn4 = CardButton(DetectorCard(), DetectorCardWords(), PictureButton::GlyphLayout::GlyphTop,
-                         kDetectorCardRect, this);
+    BitBtn4 =
+        CardButton(DetectorCard(), DetectorCardWords(), PictureButton::GlyphLayout::GlyphTop, kDetectorCardRect, this);
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
     BitBtn5 = CardButton(SiteCard(), SiteCardWords(), PictureButton::GlyphLayout::GlyphLeft, kSiteCardRect, this);
     BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
@@ -189,16 +221,20 @@ void TTestWin::BuildDesign()
     InstallDialogKeys(this);
 }
 
-void TTestWin::FormCreate() { ShapeWindow(this, kShapeA, kShapeB); }
+void TTestWin::FormCreate()
+{
+    ShapeWindow(this, kShapeA, kShapeB);
+}
 
 TAnswerSet TTestWin::Answers() const
 {
     TAnswerSet answers{};
-    for (std::size_t i = 0; i < answers.size(); ++i) answers[i] = CheckListBox1->isChecked(static_cast<int>(i));
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        answers[i] = CheckListBox1->isChecked(static_cast<int>(i));
     return answers;
 }
 
-void TTestWin::showEvent(QShowEvent* event)
+void TTestWin::showEvent(QShowEvent *event)
 {
     // Centred on each showing; the user cannot move a borderless window.
     CentreOnScreen(this);
@@ -209,7 +245,7 @@ void TTestWin::showEvent(QShowEvent* event)
 void TTestWin::BitBtn1Click()
 {
     const TEvaluation evaluation = Evaluate(Answers());
-    TLoveRes* results = Windows().LoveRes;
+    TLoveRes *results = Windows().LoveRes;
     results->Edit1->setText(QString::number(evaluation.Correct));
     results->Edit2->setText(QString::number(evaluation.Incorrect));
     results->Edit3->setText(QString::fromStdString(evaluation.ScoreText));
@@ -217,12 +253,24 @@ void TTestWin::BitBtn1Click()
     results->exec();
 }
 
-void TTestWin::BitBtn2Click() { Windows().AboutVelarin->exec(); }
+void TTestWin::BitBtn2Click()
+{
+    Windows().AboutVelarin->exec();
+}
 
-void TTestWin::BitBtn3Click() { QCoreApplication::quit(); }
+void TTestWin::BitBtn3Click()
+{
+    QCoreApplication::quit();
+}
 
-void TTestWin::BitBtn4Click() { OpenLink(links::SponsorPriceList()); }
+void TTestWin::BitBtn4Click()
+{
+    OpenLink(links::SponsorPriceList());
+}
 
-void TTestWin::BitBtn5Click() { OpenLink(links::MakersHomePage()); }
+void TTestWin::BitBtn5Click()
+{
+    OpenLink(links::MakersHomePage());
+}
 
 }  // namespace velarin

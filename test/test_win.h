@@ -9,7 +9,6 @@
 
 #include "test/scoring.h"
 
-
 namespace velarin {
 
 class CheckList;
@@ -20,28 +19,29 @@ class Separator;
 class ShadowLabel;
 class TextLabel;
 
-class TTestWin : public QDialog {
+class TTestWin : public QDialog
+{
     Q_OBJECT
 
 public:
-    explicit TTestWin(QWidget* parent = nullptr);
+    explicit TTestWin(QWidget *parent = nullptr);
 
     // The ticks as the scoring reads them: entry i is true when statement
     // i is ticked.
     TAnswerSet Answers() const;
 
     // Controls, in creation order.
-    GradientBackground* vg2Background1 = nullptr;
-    ShadowLabel* vg2Label1 = nullptr;
-    Separator* Bevel1 = nullptr;
-    FramedPanel* vg2SimplePanel1 = nullptr;
-    TextLabel* Label1 = nullptr;           // in the panel
-    CheckList* CheckListBox1 = nullptr; // in the panel
-    PictureButton* BitBtn1 = nullptr;   // results
-    PictureButton* BitBtn2 = nullptr;   // About
-    PictureButton* BitBtn3 = nullptr;   // exit
-    PictureButton* BitBtn4 = nullptr;   // detector advert: sponsor price list
-    PictureButton* BitBtn5 = nullptr;   // site advert: makers' home page
+    GradientBackground *vg2Background1 = nullptr;
+    ShadowLabel *vg2Label1 = nullptr;
+    Separator *Bevel1 = nullptr;
+    FramedPanel *vg2SimplePanel1 = nullptr;
+    TextLabel *Label1 = nullptr;  // in the panel
+    CheckList *CheckListBox1 = nullptr;  // in the panel
+    PictureButton *BitBtn1 = nullptr;  // results
+    PictureButton *BitBtn2 = nullptr;  // About
+    PictureButton *BitBtn3 = nullptr;  // exit
+    PictureButton *BitBtn4 = nullptr;  // detector advert: sponsor price list
+    PictureButton *BitBtn5 = nullptr;  // site advert: makers' home page
 
 public slots:
     void BitBtn1Click();
@@ -51,7 +51,7 @@ public slots:
     void BitBtn5Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void BuildDesign();

@@ -51,8 +51,7 @@ QWidget *scene(QWidget *parent, const QRect &geometry, ColourRef start, ColourRe
     return area;
 }
 
-ShadowLabel *title(QWidget *parent, QPoint at, const QString &caption, const QFont &font, ColourRef colour,
-                   int depth)
+ShadowLabel *title(QWidget *parent, QPoint at, const QString &caption, const QFont &font, ColourRef colour, int depth)
 {
     auto *label = new ShadowLabel(caption, parent);
     label->setFont(font);
@@ -94,8 +93,8 @@ void separator(QWidget *parent, const QRect &geometry)
 void buildTestScene(QWidget *gallery)
 {
     QWidget *area = scene(gallery, {kMargin, kMargin, 600, 330}, clGreen, clRed);
-    title(area, {100, 12}, QStringLiteral("ОКНО ТЕСТИРОВАНИЯ Velarin 1.0 "),
-          designFont(Typeface::MsSansSerif, 19), clAqua, 3);
+    title(area, {100, 12}, QStringLiteral("ОКНО ТЕСТИРОВАНИЯ Velarin 1.0 "), designFont(Typeface::MsSansSerif, 19),
+          clAqua, 3);
 
     auto *panel = new FramedPanel(area);
     panel->setGeometry(20, 48, 560, 196);
@@ -113,8 +112,7 @@ void buildTestScene(QWidget *gallery)
                     QStringLiteral("Ссоры укрепляют отношения."),
                     QStringLiteral("Строка, которая не помещается в ширину списка и потому обрезается справа, "
                                    "без переноса & без обработки амперсанда"),
-                    QStringLiteral("Шестая строка"),
-                    QStringLiteral("Седьмая строка")});
+                    QStringLiteral("Шестая строка"), QStringLiteral("Седьмая строка")});
     list->setChecked(1, true);
     list->setChecked(3, true);
     list->setCurrentRow(1);
@@ -122,9 +120,9 @@ void buildTestScene(QWidget *gallery)
     separator(area, {20, 256, 560, 9});
     const QFont bold = designFont(Typeface::MsSansSerif, 11, FontStyle::Bold);
     int x = 70;
-    for (const auto &[caption, width] : {std::pair{QStringLiteral("РЕЗУЛЬТАТЫ"), 97},
-                                         std::pair{QStringLiteral("О ПРОГРАММЕ"), 105},
-                                         std::pair{QStringLiteral("ВЫХОД"), 91}}) {
+    for (const auto &[caption, width] :
+         {std::pair{QStringLiteral("РЕЗУЛЬТАТЫ"), 97}, std::pair{QStringLiteral("О ПРОГРАММЕ"), 105},
+          std::pair{QStringLiteral("ВЫХОД"), 91}}) {
         PictureButton *b = button(area, {x, 284, width, 25}, caption);
         b->setFont(bold);
         b->setFontColour(clActiveCaption);
@@ -232,8 +230,8 @@ void buildInfoScene(QWidget *gallery)
     yellow.setColor(QPalette::WindowText, clYellow.resolve());
     link->setPalette(yellow);
     separator(area, {16, 140, 479, 9});
-    PictureButton *ok = button(area, {16, 164, 185, 49}, QStringLiteral("ПРОДАЖА ПОРТАТИВНОЙ\r\nТЕХНИКИ НА САЙТЕ"),
-                               art("btn_ok"));
+    PictureButton *ok =
+        button(area, {16, 164, 185, 49}, QStringLiteral("ПРОДАЖА ПОРТАТИВНОЙ\r\nТЕХНИКИ НА САЙТЕ"), art("btn_ok"));
     ok->setDefault(true);
     button(area, {200, 164, 137, 49}, QStringLiteral("ПОКИНУТЬ\r\n МОДУЛЬ"), art("btn_cancel"));
     button(area, {336, 164, 160, 49}, QStringLiteral("OK"), art("btn_ok"));
@@ -266,7 +264,7 @@ void buildPictureShelf(QWidget *gallery)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {

@@ -27,10 +27,11 @@ QString NameOf(const QWidget *control, const QString &caption)
 
 // A control that a reader can press: named after its caption (unless the
 // control was given a name of its own), pressing it does what a click does.
-template <typename Control>
-class PressableAccessible : public QAccessibleWidget {
+template<typename Control>
+class PressableAccessible : public QAccessibleWidget
+{
 public:
-    PressableAccessible(Control *control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
+    PressableAccessible(Control *control, QAccessible::Role role) : QAccessibleWidget(control, role) { }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -60,9 +61,10 @@ protected:
 };
 
 // A push button that may be the window's default.
-class PictureButtonAccessible : public PressableAccessible<PictureButton> {
+class PictureButtonAccessible : public PressableAccessible<PictureButton>
+{
 public:
-    explicit PictureButtonAccessible(PictureButton *button) : PressableAccessible(button, QAccessible::Button) {}
+    explicit PictureButtonAccessible(PictureButton *button) : PressableAccessible(button, QAccessible::Button) { }
 
     QAccessible::State state() const override
     {
@@ -74,9 +76,10 @@ public:
 };
 
 // A checkable button: checked while the switch is on.
-class ExitSwitchAccessible : public PressableAccessible<ExitSwitch> {
+class ExitSwitchAccessible : public PressableAccessible<ExitSwitch>
+{
 public:
-    explicit ExitSwitchAccessible(ExitSwitch *exitSwitch) : PressableAccessible(exitSwitch, QAccessible::Button) {}
+    explicit ExitSwitchAccessible(ExitSwitch *exitSwitch) : PressableAccessible(exitSwitch, QAccessible::Button) { }
 
     QAccessible::State state() const override
     {
@@ -89,9 +92,10 @@ public:
 
 // A plain label reads as its text; one that answers clicks (the About
 // window's mail address) is a link that the reader can press.
-class TextLabelAccessible : public PressableAccessible<TextLabel> {
+class TextLabelAccessible : public PressableAccessible<TextLabel>
+{
 public:
-    explicit TextLabelAccessible(TextLabel *label) : PressableAccessible(label, QAccessible::StaticText) {}
+    explicit TextLabelAccessible(TextLabel *label) : PressableAccessible(label, QAccessible::StaticText) { }
 
     QAccessible::Role role() const override { return pressable() ? QAccessible::Link : QAccessible::StaticText; }
 
@@ -99,9 +103,10 @@ protected:
     bool pressable() const override { return control()->answersClicks(); }
 };
 
-class ShadowLabelAccessible : public QAccessibleWidget {
+class ShadowLabelAccessible : public QAccessibleWidget
+{
 public:
-    explicit ShadowLabelAccessible(ShadowLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit ShadowLabelAccessible(ShadowLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) { }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -115,9 +120,11 @@ private:
 };
 
 // An alert whose value is its message, as Qt describes its message boxes.
-class InformationMessageAccessible : public QAccessibleWidget {
+class InformationMessageAccessible : public QAccessibleWidget
+{
 public:
-    explicit InformationMessageAccessible(InformationMessage *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+    explicit InformationMessageAccessible(InformationMessage *box) : QAccessibleWidget(box, QAccessible::AlertMessage)
+    { }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -167,7 +174,7 @@ QAccessibleInterface *LookKitAccessible(const QString &, QObject *object)
     return InformationTextAccessible(widget);
 }
 
-} // namespace
+}  // namespace
 
 void InstallAccessibility()
 {
@@ -189,4 +196,4 @@ void NameAfterLabel(QWidget *control, QLabel *label)
     control->setAccessibleName(AccessibleCaption(label->text()));
 }
 
-} // namespace velarin
+}  // namespace velarin

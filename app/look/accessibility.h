@@ -33,4 +33,4 @@ QString AccessibleCaption(const QString &caption);
 // buddy, so readers announce the two together.
 void NameAfterLabel(QWidget *control, QLabel *label);
 
-} // namespace velarin
+}  // namespace velarin

@@ -71,7 +71,7 @@ void markBold(std::vector<Table> &tables)
         renameStyleBold(names->data);
 }
 
-} // namespace
+}  // namespace
 
 QList<QByteArray> splitBitmapStrikes(const QByteArray &font)
 {
@@ -118,4 +118,4 @@ int bitmapStrikePixelSize(const QByteArray &strike)
     return single ? quint8(single->second.sizeRecord[kSizeRecordPpemY]) : 0;
 }
 
-} // namespace velarin
+}  // namespace velarin

@@ -27,4 +27,4 @@ QByteArray emboldenBitmapStrike(const QByteArray &strike);
 // be read.
 int bitmapStrikePixelSize(const QByteArray &strike);
 
-} // namespace velarin
+}  // namespace velarin

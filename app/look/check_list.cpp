@@ -15,20 +15,17 @@ namespace {
 
 constexpr int kSystemCheckBoxSize = 13;
 constexpr int kCheckColumnExtra = 2;
-constexpr int kTextIndent = 2;       // from the check column to the text
-constexpr int kEdgeWidth = 2;        // the sunken 3-D edge round the list
-constexpr int kTickLeft = 3;         // tick strokes, from the box's corner
+constexpr int kTextIndent = 2;  // from the check column to the text
+constexpr int kEdgeWidth = 2;  // the sunken 3-D edge round the list
+constexpr int kTickLeft = 3;  // tick strokes, from the box's corner
 constexpr int kTickTop = 5;
 constexpr int kTickStrokeLength = 3;
 
 // Paints a row: the check column with its flat box, then the text part.
-class CheckRowDelegate : public QAbstractItemDelegate {
+class CheckRowDelegate : public QAbstractItemDelegate
+{
 public:
-    explicit CheckRowDelegate(CheckList *list)
-        : QAbstractItemDelegate(list)
-        , m_list(list)
-    {
-    }
+    explicit CheckRowDelegate(CheckList *list) : QAbstractItemDelegate(list), m_list(list) { }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
     {
@@ -58,8 +55,8 @@ private:
     static void drawBox(QPainter &painter, const QRect &column, bool checked, const QPalette &palette)
     {
         const QRect box(column.left() + (column.width() - kSystemCheckBoxSize) / 2,
-                        column.top() + (column.height() - kSystemCheckBoxSize) / 2,
-                        kSystemCheckBoxSize, kSystemCheckBoxSize);
+                        column.top() + (column.height() - kSystemCheckBoxSize) / 2, kSystemCheckBoxSize,
+                        kSystemCheckBoxSize);
         const QRect outline = box.adjusted(1, 1, -1, -1);
         painter.fillRect(outline.adjusted(1, 1, -1, -1), Qt::white);
         DrawOutline(painter, outline, clBtnShadow.resolve(palette));
@@ -89,17 +86,17 @@ private:
         // cuts it at the edge. One desktop text cell, centred down the row.
         const TextCell cell = textCell(option.font);
         painter.setClipRect(part);
-        painter.drawText(part.left() + kTextIndent, part.top() + (part.height() - cell.height()) / 2 + cell.ascent, text);
+        painter.drawText(part.left() + kTextIndent, part.top() + (part.height() - cell.height()) / 2 + cell.ascent,
+                         text);
         painter.setClipping(false);
     }
 
     CheckList *m_list;
 };
 
-} // namespace
+}  // namespace
 
-CheckList::CheckList(QWidget *parent)
-    : QListWidget(parent)
+CheckList::CheckList(QWidget *parent) : QListWidget(parent)
 {
     // The edge is painted in event(); the frame settings give it its room.
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -156,8 +153,8 @@ QRect CheckList::checkBoxRect(int row) const
     const QRect rowRect = visualItemRect(entry);
     const int column = checkColumnWidth();
     return QRect(rowRect.left() + (column - kSystemCheckBoxSize) / 2,
-                 rowRect.top() + (rowRect.height() - kSystemCheckBoxSize) / 2,
-                 kSystemCheckBoxSize, kSystemCheckBoxSize);
+                 rowRect.top() + (rowRect.height() - kSystemCheckBoxSize) / 2, kSystemCheckBoxSize,
+                 kSystemCheckBoxSize);
 }
 
 bool CheckList::event(QEvent *event)
@@ -250,4 +247,4 @@ void CheckList::flip(int row)
     emit checkFlipped(row, checked);
 }
 
-} // namespace velarin
+}  // namespace velarin

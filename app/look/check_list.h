@@ -13,7 +13,8 @@
 
 namespace velarin {
 
-class CheckList : public QListWidget {
+class CheckList : public QListWidget
+{
     Q_OBJECT
     Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
 
@@ -53,7 +54,7 @@ private:
     void flip(int row);
 
     int m_itemHeight = 20;
-    bool m_tracking = false; // left button held since a press in the list
+    bool m_tracking = false;  // left button held since a press in the list
 };
 
-} // namespace velarin
+}  // namespace velarin

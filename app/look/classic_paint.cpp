@@ -30,7 +30,7 @@ void DrawRing(QPainter &painter, const QRect &rect, const QColor &topLeft, const
     painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
 }
 
-} // namespace
+}  // namespace
 
 void DrawFocusRect(QPainter &painter, const QRect &rect)
 {
@@ -90,4 +90,4 @@ void DrawOutline(QPainter &painter, const QRect &rect, const QColor &colour)
     DrawRing(painter, rect, colour, colour);
 }
 
-} // namespace velarin
+}  // namespace velarin

@@ -32,4 +32,4 @@ QPixmap WithTransparentKey(const QPixmap &picture);
 // A 1-pixel outline along the outermost pixels of `rect`.
 void DrawOutline(QPainter &painter, const QRect &rect, const QColor &colour);
 
-} // namespace velarin
+}  // namespace velarin

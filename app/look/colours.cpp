@@ -7,14 +7,22 @@ namespace velarin {
 QPalette::ColorRole paletteRole(SystemColour system)
 {
     switch (system) {
-    case SystemColour::BtnFace: return QPalette::Button;
-    case SystemColour::BtnShadow: return QPalette::Dark;
-    case SystemColour::BtnHighlight: return QPalette::Light;
-    case SystemColour::WindowText: return QPalette::WindowText;
-    case SystemColour::Highlight: return QPalette::Highlight;
-    case SystemColour::ActiveCaption: return QPalette::Highlight;
-    case SystemColour::DkShadow3D: return QPalette::Shadow;
-    case SystemColour::Light3D: return QPalette::Midlight;
+    case SystemColour::BtnFace:
+        return QPalette::Button;
+    case SystemColour::BtnShadow:
+        return QPalette::Dark;
+    case SystemColour::BtnHighlight:
+        return QPalette::Light;
+    case SystemColour::WindowText:
+        return QPalette::WindowText;
+    case SystemColour::Highlight:
+        return QPalette::Highlight;
+    case SystemColour::ActiveCaption:
+        return QPalette::Highlight;
+    case SystemColour::DkShadow3D:
+        return QPalette::Shadow;
+    case SystemColour::Light3D:
+        return QPalette::Midlight;
     }
     return QPalette::Button;
 }
@@ -31,4 +39,4 @@ QColor ColourRef::resolve() const
     return resolve(QGuiApplication::palette());
 }
 
-} // namespace velarin
+}  // namespace velarin

@@ -16,24 +16,25 @@ namespace velarin {
 // system colour names; the two 3-D ones are what the sunken panel edge is
 // drawn with.
 enum class SystemColour {
-    BtnFace,       // button face             -> QPalette::Button
-    BtnShadow,     // button shadow           -> QPalette::Dark
+    BtnFace,  // button face             -> QPalette::Button
+    BtnShadow,  // button shadow           -> QPalette::Dark
     BtnHighlight,  // button highlight        -> QPalette::Light
-    WindowText,    // window text             -> QPalette::WindowText
-    Highlight,     // selection background    -> QPalette::Highlight
+    WindowText,  // window text             -> QPalette::WindowText
+    Highlight,  // selection background    -> QPalette::Highlight
     // The palette has no title-bar colour. The selection background is the
     // desktop's accent colour, which is what themes paint the active
     // caption with (navy on the classic scheme, same as the selection).
-    ActiveCaption, //                         -> QPalette::Highlight
-    DkShadow3D,    // dark 3-D edge           -> QPalette::Shadow
-    Light3D,       // light 3-D edge          -> QPalette::Midlight
+    ActiveCaption,  //                         -> QPalette::Highlight
+    DkShadow3D,  // dark 3-D edge           -> QPalette::Shadow
+    Light3D,  // light 3-D edge          -> QPalette::Midlight
 };
 
 // Either a fixed RGB colour or a system colour, resolved when drawn.
-class ColourRef {
+class ColourRef
+{
 public:
-    constexpr ColourRef() = default; // black
-    constexpr ColourRef(SystemColour system) : m_isSystem(true), m_system(system) {}
+    constexpr ColourRef() = default;  // black
+    constexpr ColourRef(SystemColour system) : m_isSystem(true), m_system(system) { }
     static constexpr ColourRef rgb(int red, int green, int blue)
     {
         ColourRef c;
@@ -82,6 +83,6 @@ inline constexpr ColourRef clActiveCaption{SystemColour::ActiveCaption};
 inline constexpr ColourRef cl3DDkShadow{SystemColour::DkShadow3D};
 inline constexpr ColourRef cl3DLight{SystemColour::Light3D};
 
-} // namespace velarin
+}  // namespace velarin
 
 Q_DECLARE_METATYPE(velarin::ColourRef)

@@ -19,7 +19,7 @@ bool CanPress(const QWidget *button)
 
 // The first pressable button of the window, in creation order (children
 // before later siblings), that `wanted` picks.
-template <typename Pick>
+template<typename Pick>
 PictureButton *FirstButton(QWidget *window, Pick wanted)
 {
     if (!window)
@@ -37,11 +37,9 @@ bool IsPlainKey(const QKeyEvent *event)
     return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-} // namespace
+}  // namespace
 
-DialogKeys::DialogKeys(QWidget *window)
-    : QObject(window)
-    , m_window(window)
+DialogKeys::DialogKeys(QWidget *window) : QObject(window), m_window(window)
 {
     // An application-wide filter sees a key before the focused widget
     // does, so neither a list, a text field nor a dialog's own Enter and
@@ -115,4 +113,4 @@ DialogKeys *InstallDialogKeys(QWidget *window)
     return new DialogKeys(window);
 }
 
-} // namespace velarin
+}  // namespace velarin

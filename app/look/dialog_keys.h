@@ -17,7 +17,8 @@ namespace velarin {
 
 class PictureButton;
 
-class DialogKeys : public QObject {
+class DialogKeys : public QObject
+{
     Q_OBJECT
 
 public:
@@ -44,4 +45,4 @@ private:
 // or before, as the buttons are looked up at each key press.
 DialogKeys *InstallDialogKeys(QWidget *window);
 
-} // namespace velarin
+}  // namespace velarin

@@ -14,10 +14,9 @@ namespace {
 constexpr QSize kDesignSize{50, 60};
 constexpr QSize kDesignPictureSize{32, 48};
 
-} // namespace
+}  // namespace
 
-ExitSwitch::ExitSwitch(QWidget *parent)
-    : QWidget(parent)
+ExitSwitch::ExitSwitch(QWidget *parent) : QWidget(parent)
 {
     // Tab and a mouse press give it the focus; keys do nothing.
     setFocusPolicy(Qt::StrongFocus);
@@ -143,4 +142,4 @@ void ExitSwitch::drawPicture(QPainter &painter) const
         painter.drawPixmap(pictureRect().topLeft(), picture);
 }
 
-} // namespace velarin
+}  // namespace velarin

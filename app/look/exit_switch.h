@@ -13,7 +13,8 @@
 
 namespace velarin {
 
-class ExitSwitch : public QWidget {
+class ExitSwitch : public QWidget
+{
     Q_OBJECT
     Q_PROPERTY(velarin::ColourRef backgroundColour READ backgroundColour WRITE setBackgroundColour)
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
@@ -72,7 +73,7 @@ private:
     QPixmap m_offKeyed;
     QPixmap m_onKeyed;
     bool m_on = false;
-    bool m_held = false; // a left press is in progress
+    bool m_held = false;  // a left press is in progress
 };
 
-} // namespace velarin
+}  // namespace velarin

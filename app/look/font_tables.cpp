@@ -19,7 +19,7 @@ quint32 checksum(const QByteArray &data)
     return sum;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::vector<Table>> readTables(const QByteArray &font)
 {
@@ -84,4 +84,4 @@ QByteArray writeFont(quint32 version, std::vector<Table> tables)
     return out;
 }
 
-} // namespace velarin::detail
+}  // namespace velarin::detail

@@ -22,13 +22,14 @@ inline quint32 tag(const char (&name)[5])
 
 // Bounds-checked big-endian reads; any read past the end marks the whole
 // parse as failed.
-class Reader {
+class Reader
+{
 public:
-    explicit Reader(const QByteArray &data) : m_data(data) {}
+    explicit Reader(const QByteArray &data) : m_data(data) { }
     bool ok() const { return m_ok; }
     int size() const { return int(m_data.size()); }
 
-    template <typename T>
+    template<typename T>
     T read(qsizetype offset)
     {
         if (offset < 0 || offset + qsizetype(sizeof(T)) > m_data.size()) {
@@ -51,7 +52,8 @@ private:
     bool m_ok = true;
 };
 
-struct Table {
+struct Table
+{
     quint32 tag = 0;
     QByteArray data;
 };
@@ -63,7 +65,7 @@ std::optional<std::vector<Table>> readTables(const QByteArray &font);
 Table *findTable(std::vector<Table> &tables, quint32 name);
 
 // Big-endian writes: appended to `out`, or over the bytes at `offset`.
-template <typename T>
+template<typename T>
 void append(QByteArray &out, T value)
 {
     char bytes[sizeof(T)];
@@ -71,7 +73,7 @@ void append(QByteArray &out, T value)
     out.append(bytes, sizeof(T));
 }
 
-template <typename T>
+template<typename T>
 void put(QByteArray &out, qsizetype offset, T value)
 {
     qToBigEndian(value, out.data() + offset);
@@ -80,4 +82,4 @@ void put(QByteArray &out, qsizetype offset, T value)
 // The face file from its tables, directory sorted by tag, with checksums.
 QByteArray writeFont(quint32 version, std::vector<Table> tables);
 
-} // namespace velarin::detail
+}  // namespace velarin::detail

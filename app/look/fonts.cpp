@@ -34,7 +34,8 @@ const QStringList kSubstituteFamilies = {QStringLiteral("Liberation Sans"), QStr
 
 // The MS Sans Serif strikes by character height: the cell (the strike's
 // pixel size) is the character height plus the internal leading.
-struct Strike {
+struct Strike
+{
     int characterHeight;
     int cellHeight;
 };
@@ -44,11 +45,12 @@ constexpr std::array kMsSansSerifStrikes = {Strike{11, 13}, Strike{13, 16}, Stri
 constexpr int kOs2WinAscentOffset = 74;
 constexpr int kOs2WinDescentOffset = 76;
 
-struct LoadedFaces {
+struct LoadedFaces
+{
     bool attempted = false;
     bool tahoma = false;
     bool msSansSerif = false;
-    QList<int> tracedStrikes; // pixel sizes with a traced family
+    QList<int> tracedStrikes;  // pixel sizes with a traced family
 };
 
 LoadedFaces &loadedFaces()
@@ -139,7 +141,7 @@ QFont tracedStrikeFont(int cell, FontStyles styles)
     return font;
 }
 
-} // namespace
+}  // namespace
 
 QString defaultDesignFontFolder()
 {
@@ -200,4 +202,4 @@ TextCell textCell(const QFont &font)
     return {qRound(winAscent * scale), qRound(winDescent * scale)};
 }
 
-} // namespace velarin
+}  // namespace velarin

@@ -42,17 +42,21 @@ bool hasDesignTypeface(Typeface face);
 QFont designFont(Typeface face, int characterHeight, FontStyles styles = FontStyle::Regular);
 
 // "MS Sans Serif" 11 px, the font every window starts with.
-inline QFont windowFont() { return designFont(Typeface::MsSansSerif, kWindowFontHeight); }
+inline QFont windowFont()
+{
+    return designFont(Typeface::MsSansSerif, kWindowFontHeight);
+}
 
 // A desktop text cell: the ascent and descent a Windows-style text extent
 // is made of. For outline faces it comes from the face's Windows metrics,
 // so accents above capitals (Ё) fit inside it; for bitmap faces it is the
 // strike's own cell.
-struct TextCell {
+struct TextCell
+{
     int ascent = 0;
     int descent = 0;
     int height() const { return ascent + descent; }
 };
 TextCell textCell(const QFont &font);
 
-} // namespace velarin
+}  // namespace velarin

@@ -12,10 +12,10 @@ void drawFrameRing(QPainter &painter, const QRect &rect, const QColor &topLeft, 
     const int top = rect.top();
     const int right = rect.right();
     const int bottom = rect.bottom();
-    painter.fillRect(left, top, rect.width() - 1, 1, topLeft);    // top, without the top-right corner
-    painter.fillRect(left, top, 1, rect.height() - 1, topLeft);   // left, without the bottom-left corner
+    painter.fillRect(left, top, rect.width() - 1, 1, topLeft);  // top, without the top-right corner
+    painter.fillRect(left, top, 1, rect.height() - 1, topLeft);  // left, without the bottom-left corner
     painter.fillRect(right, top, 1, rect.height(), bottomRight);  // right, whole
-    painter.fillRect(left, bottom, rect.width(), 1, bottomRight); // bottom, whole
+    painter.fillRect(left, bottom, rect.width(), 1, bottomRight);  // bottom, whole
 }
 
 FramedPanel::FramedPanel(QWidget *parent) : QWidget(parent), m_client(new QWidget(this))
@@ -82,4 +82,4 @@ void FramedPanel::drawBevel(QPainter &painter, QRect &area, Bevel bevel) const
     area.adjust(1, 1, -1, -1);
 }
 
-} // namespace velarin
+}  // namespace velarin

@@ -15,7 +15,8 @@
 
 namespace velarin {
 
-class FramedPanel : public QWidget {
+class FramedPanel : public QWidget
+{
     Q_OBJECT
     Q_PROPERTY(velarin::FramedPanel::Bevel outerBevel READ outerBevel WRITE setOuterBevel)
     Q_PROPERTY(velarin::FramedPanel::Bevel innerBevel READ innerBevel WRITE setInnerBevel)
@@ -55,4 +56,4 @@ private:
 // top-right corners) in `bottomRight`, as the desktop draws 3-D frames.
 void drawFrameRing(QPainter &painter, const QRect &rect, const QColor &topLeft, const QColor &bottomRight);
 
-} // namespace velarin
+}  // namespace velarin

@@ -22,7 +22,7 @@ int bandChannel(int start, int stop, int band, int bandCount)
     return start + floorDiv((stop - start) * band, bandCount);
 }
 
-} // namespace
+}  // namespace
 
 QList<GradientBand> gradientBands(const QColor &start, const QColor &stop, int height)
 {
@@ -129,4 +129,4 @@ void GradientBackground::drawBands(QPainter &painter) const
         painter.fillRect(0, band.top, width(), band.height, band.colour);
 }
 
-} // namespace velarin
+}  // namespace velarin

@@ -14,8 +14,9 @@ namespace velarin {
 
 inline constexpr int kGradientBandHeight = 8;
 
-struct GradientBand {
-    int top = 0;     // first row of the band
+struct GradientBand
+{
+    int top = 0;  // first row of the band
     int height = 0;  // kGradientBandHeight, less for a last band cut at the bottom
     QColor colour;
 
@@ -26,7 +27,8 @@ struct GradientBand {
 // band e taking per channel start + floor((stop - start) * e / n).
 QList<GradientBand> gradientBands(const QColor &start, const QColor &stop, int height);
 
-class GradientBackground : public QWidget {
+class GradientBackground : public QWidget
+{
     Q_OBJECT
     Q_PROPERTY(velarin::ColourRef startColour READ startColour WRITE setStartColour)
     Q_PROPERTY(velarin::ColourRef stopColour READ stopColour WRITE setStopColour)
@@ -57,4 +59,4 @@ private:
     QWidget *m_followed = nullptr;
 };
 
-} // namespace velarin
+}  // namespace velarin

@@ -13,9 +13,9 @@ namespace velarin {
 
 namespace {
 
-constexpr int kFocusInset = 4;        // dotted focus rectangle, from the bounds
-constexpr int kPressedShift = 1;      // content moves right and down while pressed
-constexpr QSize kMinimumSize{75, 25}; // the classic button size
+constexpr int kFocusInset = 4;  // dotted focus rectangle, from the bounds
+constexpr int kPressedShift = 1;  // content moves right and down while pressed
+constexpr QSize kMinimumSize{75, 25};  // the classic button size
 constexpr QSize kContentMargins{16, 10};
 // Picture pixels darker than this take part in the greyed (embossed) copy.
 constexpr int kEmbossDarkness = 192;
@@ -63,10 +63,9 @@ QPixmap Embossed(const QPixmap &cell, const QPalette &palette)
     return QPixmap::fromImage(result);
 }
 
-} // namespace
+}  // namespace
 
-PictureButton::PictureButton(QWidget *parent)
-    : QAbstractButton(parent)
+PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     // Default buttons lose or regain their frame when the focus moves
@@ -262,7 +261,7 @@ QStringList PictureButton::captionLines() const
 QSize PictureButton::captionSize(const QStringList &lines) const
 {
     if (lines.isEmpty())
-        return QSize(0, 0); // not QSize(): its -1 extent would shift a lone picture
+        return QSize(0, 0);  // not QSize(): its -1 extent would shift a lone picture
     const QFontMetrics metrics = fontMetrics();
     int widest = 0;
     for (const QString &line : lines)
@@ -285,11 +284,11 @@ void PictureButton::rebuildCells()
         const QPixmap keyed = WithTransparentKey(m_glyph);
         const int cellWidth = keyed.width() / m_numGlyphs;
         m_normalCell = keyed.copy(0, 0, cellWidth, keyed.height());
-        m_disabledCell = m_numGlyphs >= 2 ? keyed.copy(cellWidth, 0, cellWidth, keyed.height())
-                                          : Embossed(m_normalCell, palette());
+        m_disabledCell =
+            m_numGlyphs >= 2 ? keyed.copy(cellWidth, 0, cellWidth, keyed.height()) : Embossed(m_normalCell, palette());
     }
     updateGeometry();
     update();
 }
 
-} // namespace velarin
+}  // namespace velarin

@@ -15,7 +15,8 @@
 
 namespace velarin {
 
-class PictureButton : public QAbstractButton {
+class PictureButton : public QAbstractButton
+{
     Q_OBJECT
     // The caption is the button's text(); "\r\n" breaks it into centred lines.
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
@@ -82,14 +83,14 @@ private:
     void drawContent(QPainter &painter) const;
     void drawCaption(QPainter &painter, const QRect &block, const QStringList &lines) const;
     QPixmap currentCell() const;
-    QSize cellSize() const; // in logical pixels
+    QSize cellSize() const;  // in logical pixels
     QStringList captionLines() const;
     QSize captionSize(const QStringList &lines) const;
     void rebuildCells();
 
     QPixmap m_glyph;
-    QPixmap m_normalCell;   // keyed, ready to draw
-    QPixmap m_disabledCell; // keyed; the normal cell greyed when the strip has one
+    QPixmap m_normalCell;  // keyed, ready to draw
+    QPixmap m_disabledCell;  // keyed; the normal cell greyed when the strip has one
     int m_numGlyphs = 1;
     GlyphLayout m_glyphLayout = GlyphLayout::GlyphLeft;
     int m_spacing = 4;
@@ -99,4 +100,4 @@ private:
     ColourRef m_fontColour = clWindowText;
 };
 
-} // namespace velarin
+}  // namespace velarin

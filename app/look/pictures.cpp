@@ -11,7 +11,7 @@ namespace {
 const QString kTwinMark = QStringLiteral("@2x");
 constexpr qreal kTwinRatio = 2.0;
 
-} // namespace
+}  // namespace
 
 QString doubleSizeTwin(const QString &path)
 {
@@ -40,4 +40,4 @@ QPixmap loadPicture(const QString &path)
     return QPixmap(path);
 }
 
-} // namespace velarin
+}  // namespace velarin

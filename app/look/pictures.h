@@ -19,4 +19,4 @@ QPixmap loadPicture(const QString &path);
 // The name of the twin of `path`: "@2x" before the suffix.
 QString doubleSizeTwin(const QString &path);
 
-} // namespace velarin
+}  // namespace velarin

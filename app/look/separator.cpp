@@ -6,7 +6,7 @@
 
 namespace velarin {
 
-Separator::Separator(QWidget *parent) : QWidget(parent) {}
+Separator::Separator(QWidget *parent) : QWidget(parent) { }
 
 void Separator::paintEvent(QPaintEvent *)
 {
@@ -29,4 +29,4 @@ void Separator::drawOutline(QPainter &painter) const
     painter.fillRect(box.left() + 1, box.bottom(), box.width() - 1, 1, highlight);
 }
 
-} // namespace velarin
+}  // namespace velarin

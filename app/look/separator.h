@@ -8,7 +8,8 @@
 
 namespace velarin {
 
-class Separator : public QWidget {
+class Separator : public QWidget
+{
     Q_OBJECT
 
 public:
@@ -21,4 +22,4 @@ private:
     void drawOutline(QPainter &painter) const;
 };
 
-} // namespace velarin
+}  // namespace velarin

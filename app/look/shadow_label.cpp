@@ -28,7 +28,7 @@ QPoint shadowOffset(int depth)
     return {int(std::lround(std::cos(angle) * depth)), -int(std::lround(std::sin(angle) * depth))};
 }
 
-ShadowLabel::ShadowLabel(QWidget *parent) : ShadowLabel(QString(), parent) {}
+ShadowLabel::ShadowLabel(QWidget *parent) : ShadowLabel(QString(), parent) { }
 
 ShadowLabel::ShadowLabel(const QString &caption, QWidget *parent) : QWidget(parent), m_caption(caption)
 {
@@ -113,4 +113,4 @@ void ShadowLabel::drawLines(QPainter &painter, QPoint offset, const QColor &colo
     }
 }
 
-} // namespace velarin
+}  // namespace velarin

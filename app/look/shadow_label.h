@@ -29,7 +29,8 @@ QStringList splitCaptionLines(const QString &caption);
 // for 2, none for 0.
 QPoint shadowOffset(int depth);
 
-class ShadowLabel : public QWidget {
+class ShadowLabel : public QWidget
+{
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(velarin::ColourRef fontColour READ fontColour WRITE setFontColour)
@@ -67,4 +68,4 @@ private:
     bool m_autoSize = true;
 };
 
-} // namespace velarin
+}  // namespace velarin

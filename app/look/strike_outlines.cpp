@@ -25,7 +25,8 @@ constexpr int kUnderlinePosition = -1;
 constexpr int kUnderlineThickness = 2;
 
 // An axis-aligned box in font units, y up.
-struct Box {
+struct Box
+{
     int left = 0;
     int bottom = 0;
     int right = 0;
@@ -37,7 +38,7 @@ struct Box {
 std::vector<Box> pixelBoxes(const Glyph &glyph)
 {
     std::vector<Box> boxes;
-    std::vector<std::size_t> open; // boxes that reach the row above
+    std::vector<std::size_t> open;  // boxes that reach the row above
     for (int y = 0; y < glyph.height; ++y) {
         const int rowTop = glyph.bearingY - y;
         std::vector<std::size_t> stillOpen;
@@ -88,12 +89,13 @@ QByteArray simpleGlyph(const std::vector<Box> &boxes, Box &bounds)
     append<qint16>(out, qint16(bounds.top));
     for (std::size_t i = 0; i < boxes.size(); ++i)
         append<quint16>(out, quint16(i * 4 + 3));
-    append<quint16>(out, 0); // no instructions
+    append<quint16>(out, 0);  // no instructions
     out.append(QByteArray(qsizetype(boxes.size()) * 4, char(kOnCurvePoint)));
     std::vector<QPoint> points;
     for (const Box &box : boxes) {
-        points.insert(points.end(), {QPoint(box.left, box.bottom), QPoint(box.left, box.top),
-                                     QPoint(box.right, box.top), QPoint(box.right, box.bottom)});
+        points.insert(points.end(),
+                      {QPoint(box.left, box.bottom), QPoint(box.left, box.top), QPoint(box.right, box.top),
+                       QPoint(box.right, box.bottom)});
     }
     QPoint previous(0, 0);
     for (const QPoint &point : points) {
@@ -122,9 +124,9 @@ QByteArray nameTable(const QString &family, const QString &style)
     QByteArray strings;
     QByteArray records;
     for (const auto &[id, text] : names) {
-        append<quint16>(records, 3);      // Windows
-        append<quint16>(records, 1);      // Unicode BMP
-        append<quint16>(records, 0x0409); // English
+        append<quint16>(records, 3);  // Windows
+        append<quint16>(records, 1);  // Unicode BMP
+        append<quint16>(records, 0x0409);  // English
         append<quint16>(records, id);
         append<quint16>(records, quint16(text.size() * 2));
         append<quint16>(records, quint16(strings.size()));
@@ -147,7 +149,7 @@ void rescaleField(QByteArray &table, qsizetype offset, int fromEm, int toEm)
     put<qint16>(table, offset, qint16(qRound(double(value) * toEm / fromEm)));
 }
 
-} // namespace
+}  // namespace
 
 QByteArray outlineBitmapStrike(const QByteArray &strike, const QString &family)
 {
@@ -161,8 +163,8 @@ QByteArray outlineBitmapStrike(const QByteArray &strike, const QString &family)
     Table *hmtx = findTable(tables, tag("hmtx"));
     Table *os2 = findTable(tables, tag("OS/2"));
     Table *post = findTable(tables, tag("post"));
-    if (!head || head->data.size() < 54 || !hhea || hhea->data.size() < 36 || !maxp || maxp->data.size() < 32
-        || !hmtx || !os2 || os2->data.size() < 78)
+    if (!head || head->data.size() < 54 || !hhea || hhea->data.size() < 36 || !maxp || maxp->data.size() < 32 || !hmtx
+        || !os2 || os2->data.size() < 78)
         return {};
     const int ppem = quint8(bitmaps.sizeRecord[kSizeRecordPpemY]);
     const int ascent = qint8(bitmaps.sizeRecord[kSizeRecordAscender]);
@@ -232,7 +234,7 @@ QByteArray outlineBitmapStrike(const QByteArray &strike, const QString &family)
     put<quint16>(maxp->data, 6, quint16(maxPoints));
     put<quint16>(maxp->data, 8, quint16(maxContours));
     for (qsizetype field = 2; field <= 28; field += 2) {
-        if (field != 4 && field != 6 && field != 8) // weight, width and type flags
+        if (field != 4 && field != 6 && field != 8)  // weight, width and type flags
             rescaleField(os2->data, field, oldEm, newEm);
     }
     put<qint16>(os2->data, 68, qint16(ascent * kUnitsPerPixel));
@@ -249,7 +251,7 @@ QByteArray outlineBitmapStrike(const QByteArray &strike, const QString &family)
     const bool bold = qFromBigEndian<quint16>(head->data.constData() + 44) & kMacStyleBold;
     std::erase_if(tables, [](const Table &t) {
         return t.tag == tag("EBLC") || t.tag == tag("EBDT") || t.tag == tag("EBSC") || t.tag == tag("glyf")
-               || t.tag == tag("loca") || t.tag == tag("name");
+            || t.tag == tag("loca") || t.tag == tag("name");
     });
     tables.push_back({tag("glyf"), glyf});
     tables.push_back({tag("loca"), loca});
@@ -257,4 +259,4 @@ QByteArray outlineBitmapStrike(const QByteArray &strike, const QString &family)
     return writeFont(qFromBigEndian<quint32>(strike.constData()), std::move(tables));
 }
 
-} // namespace velarin
+}  // namespace velarin

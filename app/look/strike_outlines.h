@@ -18,4 +18,4 @@ namespace velarin {
 // Empty when `strike` cannot be read.
 QByteArray outlineBitmapStrike(const QByteArray &strike, const QString &family);
 
-} // namespace velarin
+}  // namespace velarin

@@ -39,15 +39,15 @@ std::optional<Glyph> readGlyph(Reader &data, int imageFormat, qsizetype offset, 
     qsizetype pixels = offset;
     switch (imageFormat) {
     case 1:
-    case 2: // small metrics, then the pixels
-        glyph = readBigMetrics(data, offset); // same first five fields
+    case 2:  // small metrics, then the pixels
+        glyph = readBigMetrics(data, offset);  // same first five fields
         pixels = offset + kSmallMetricsSize;
         break;
-    case 5: // metrics in the index
+    case 5:  // metrics in the index
         glyph = indexMetrics;
         break;
     case 6:
-    case 7: // big metrics, then the pixels
+    case 7:  // big metrics, then the pixels
         glyph = readBigMetrics(data, offset);
         pixels = offset + kBigMetricsSize;
         break;
@@ -83,18 +83,18 @@ std::optional<Strike> readStrike(Reader &index, Reader &data, qsizetype sizeReco
             qsizetype end = 0;
             Glyph indexMetrics;
             switch (indexFormat) {
-            case 1: // 32-bit offsets
+            case 1:  // 32-bit offsets
                 start = imageData + index.read<quint32>(subtable + 8 + (g - first) * 4);
                 end = imageData + index.read<quint32>(subtable + 8 + (g - first + 1) * 4);
                 break;
-            case 2: { // equal-size images, metrics here
+            case 2: {  // equal-size images, metrics here
                 const quint32 imageSize = index.read<quint32>(subtable + 8);
                 indexMetrics = readBigMetrics(index, subtable + 12);
                 start = imageData + qsizetype(imageSize) * (g - first);
                 end = start + imageSize;
                 break;
             }
-            case 3: // 16-bit offsets
+            case 3:  // 16-bit offsets
                 start = imageData + index.read<quint16>(subtable + 8 + (g - first) * 2);
                 end = imageData + index.read<quint16>(subtable + 8 + (g - first + 1) * 2);
                 break;
@@ -104,7 +104,7 @@ std::optional<Strike> readStrike(Reader &index, Reader &data, qsizetype sizeReco
             if (!index.ok())
                 return std::nullopt;
             if (end <= start)
-                continue; // no image for this glyph
+                continue;  // no image for this glyph
             const auto glyph = readGlyph(data, imageFormat, start, indexMetrics);
             if (!glyph || !data.ok())
                 return std::nullopt;
@@ -160,16 +160,16 @@ std::pair<QByteArray, QByteArray> writeStrike(const Strike &strike)
     index.append(size);
     append<quint16>(index, quint16(first));
     append<quint16>(index, quint16(last));
-    append<quint32>(index, 8); // the subtable follows this one-entry array
-    append<quint16>(index, 1); // 32-bit offsets
-    append<quint16>(index, 2); // small metrics, bit-aligned
-    append<quint32>(index, 4); // images start after the EBDT header
+    append<quint32>(index, 8);  // the subtable follows this one-entry array
+    append<quint16>(index, 1);  // 32-bit offsets
+    append<quint16>(index, 2);  // small metrics, bit-aligned
+    append<quint32>(index, 4);  // images start after the EBDT header
     for (quint32 offset : offsets)
         append<quint32>(index, offset);
     return {index, data};
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::vector<Strike>> readStrikes(std::vector<Table> &tables)
 {
@@ -217,4 +217,4 @@ std::optional<std::pair<std::vector<Table>, Strike>> readSingleStrike(const QByt
     return std::pair{std::move(*tables), strikes->front()};
 }
 
-} // namespace velarin::detail
+}  // namespace velarin::detail

@@ -20,7 +20,8 @@ inline constexpr int kSizeRecordDescender = 17;
 inline constexpr int kSizeRecordPpemY = 45;
 
 // One glyph image: its metrics and its pixels, row by row.
-struct Glyph {
+struct Glyph
+{
     int width = 0;
     int height = 0;
     int bearingX = 0;
@@ -31,8 +32,9 @@ struct Glyph {
     bool at(int x, int y) const { return x >= 0 && x < width && pixels[std::size_t(y * width + x)]; }
 };
 
-struct Strike {
-    QByteArray sizeRecord; // the 48-byte record, offsets to be rewritten
+struct Strike
+{
+    QByteArray sizeRecord;  // the 48-byte record, offsets to be rewritten
     QMap<int, Glyph> glyphs;
 };
 
@@ -46,4 +48,4 @@ QByteArray fontWithStrike(std::vector<Table> tables, quint32 version, const Stri
 // One strike read from a face that carries exactly one.
 std::optional<std::pair<std::vector<Table>, Strike>> readSingleStrike(const QByteArray &face);
 
-} // namespace velarin::detail
+}  // namespace velarin::detail

@@ -9,8 +9,7 @@
 
 namespace velarin {
 
-TextLabel::TextLabel(QWidget *parent)
-    : QLabel(parent)
+TextLabel::TextLabel(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -63,12 +62,11 @@ void TextLabel::mousePressEvent(QMouseEvent *event)
 
 void TextLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();
 }
 
-} // namespace velarin
+}  // namespace velarin

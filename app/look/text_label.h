@@ -13,7 +13,8 @@
 
 namespace velarin {
 
-class TextLabel : public QLabel {
+class TextLabel : public QLabel
+{
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(velarin::ColourRef fontColour READ fontColour WRITE setFontColour)
@@ -53,4 +54,4 @@ private:
     bool m_pressed = false;
 };
 
-} // namespace velarin
+}  // namespace velarin

@@ -18,10 +18,10 @@ namespace velarin::art {
 
 namespace {
 
-constexpr QSizeF kVisibleMiddle{153, 49}; // the button the card is centred on
+constexpr QSizeF kVisibleMiddle{153, 49};  // the button the card is centred on
 constexpr qreal kKeyMargin = 1;
 
-const QColor kGlowCentre(255, 140, 0); // orange
+const QColor kGlowCentre(255, 140, 0);  // orange
 const QColor kGlowMiddle(255, 196, 0);
 const QColor kGlowEdge(255, 250, 90);  // yellow
 // The glow spans the visible middle, reaching a little past its edges.
@@ -33,8 +33,7 @@ const QColor kLineColour = Qt::black;
 
 QRectF visibleMiddle(QSize size)
 {
-    return QRectF(QPointF((size.width() - kVisibleMiddle.width()) / 2,
-                          (size.height() - kVisibleMiddle.height()) / 2),
+    return QRectF(QPointF((size.width() - kVisibleMiddle.width()) / 2, (size.height() - kVisibleMiddle.height()) / 2),
                   kVisibleMiddle);
 }
 
@@ -49,8 +48,7 @@ void drawGlow(Canvas &canvas, QSize size)
     brush.setTransform(QTransform::fromTranslate(middle.center().x(), middle.center().y())
                            .scale(middle.width() / 2 * kGlowReach, middle.height() / 2 * kGlowReach));
     const qreal margin = kKeyMargin * canvas.hairline();
-    canvas.painter().fillRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(margin, margin, -margin, -margin),
-                              brush);
+    canvas.painter().fillRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(margin, margin, -margin, -margin), brush);
 }
 
 // Three left-aligned lines, the block centred in the visible middle.
@@ -83,7 +81,7 @@ QImage drawAdvert(QSize size, const QStringList &lines, int scale)
     return canvas.finish();
 }
 
-} // namespace
+}  // namespace
 
 QImage drawDetectorAdvert(int scale)
 {
@@ -94,9 +92,9 @@ QImage drawDetectorAdvert(int scale)
 
 QImage drawSiteAdvert(int scale)
 {
-    return drawAdvert(kSiteAdvertSize,
-                      {QStringLiteral("УЗНАЙТЕ ВСЁ О"), QStringLiteral("ЛЮБВИ И КРАСОТЕ"), QStringLiteral("НА НАШЕМ САЙТЕ")},
-                      scale);
+    return drawAdvert(
+        kSiteAdvertSize,
+        {QStringLiteral("УЗНАЙТЕ ВСЁ О"), QStringLiteral("ЛЮБВИ И КРАСОТЕ"), QStringLiteral("НА НАШЕМ САЙТЕ")}, scale);
 }
 
-} // namespace velarin::art
+}  // namespace velarin::art

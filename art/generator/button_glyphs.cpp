@@ -69,7 +69,7 @@ void drawClose(Canvas &canvas)
     const QRectF doorway(10, 6, 6, 10);
     canvas.fill(lamp, QColor(vga::Lime));
     canvas.frame(lamp, QColor(vga::Green));
-    canvas.fill(doorway.adjusted(-1, -1, 1, 1), QColor(vga::Black)); // the frame
+    canvas.fill(doorway.adjusted(-1, -1, 1, 1), QColor(vga::Black));  // the frame
     canvas.fill(doorway, QColor(vga::White));
     // The leaf, hinged on the doorway's left and swung out towards us, so
     // its free edge looks taller than the doorway.
@@ -87,7 +87,7 @@ void drawClose(Canvas &canvas)
     panel.lineTo(doorway.left() - 1, doorway.bottom());
     panel.closeSubpath();
     p.fillPath(panel, QColor(vga::Maroon));
-    canvas.fill(QRectF(5, 10, 1, 2), QColor(vga::Yellow)); // the handle
+    canvas.fill(QRectF(5, 10, 1, 2), QColor(vga::Yellow));  // the handle
 }
 
 void drawCancel(Canvas &canvas)
@@ -153,7 +153,7 @@ QImage drawStrip(QSize stripSize, const std::function<void(Canvas &)> &drawCell,
     return strip;
 }
 
-} // namespace
+}  // namespace
 
 QImage drawOkGlyph(int scale)
 {
@@ -180,4 +180,4 @@ QImage drawHelpGlyph(int scale)
     return drawStrip(kGlyphStripSize, drawHelp, scale);
 }
 
-} // namespace velarin::art
+}  // namespace velarin::art

@@ -33,4 +33,4 @@ QImage Canvas::finish()
     return m_image;
 }
 
-} // namespace velarin::art
+}  // namespace velarin::art

@@ -11,14 +11,14 @@
 namespace velarin::art {
 
 enum class Smoothing {
-    Antialiased, // true-colour pictures
-    Hard,        // 16-colour pictures and anything on an exact-match key
+    Antialiased,  // true-colour pictures
+    Hard,  // 16-colour pictures and anything on an exact-match key
 };
 
-class Canvas {
+class Canvas
+{
 public:
-    Canvas(QSize size, int scale, QColor background, Smoothing smoothing,
-           QImage::Format format = QImage::Format_RGB32);
+    Canvas(QSize size, int scale, QColor background, Smoothing smoothing, QImage::Format format = QImage::Format_RGB32);
     Q_DISABLE_COPY_MOVE(Canvas)
 
     QPainter &painter() { return m_painter; }
@@ -40,4 +40,4 @@ private:
     QPainter m_painter;
 };
 
-} // namespace velarin::art
+}  // namespace velarin::art

@@ -18,17 +18,17 @@ namespace {
 constexpr qreal kDiscDiameter = 95;
 const QColor kDiscCentre(255, 250, 60);  // yellow
 const QColor kDiscMiddle(255, 200, 20);
-const QColor kDiscEdge(255, 128, 0);     // orange
+const QColor kDiscEdge(255, 128, 0);  // orange
 // The glow's brightest point sits a little up and left, as if lit from there.
 constexpr QPointF kHighlightOffset{-8, -10};
 
 constexpr qreal kRimRadius = 40.5;
 constexpr qreal kRimWidth = 3;
-const QColor kRimColour(80, 0, 120); // dark violet
+const QColor kRimColour(80, 0, 120);  // dark violet
 // Dash and gap lengths in rim widths.
 const QList<qreal> kRimDashes{3.0, 1.6};
 
-constexpr int kWordPixelSize = 16; // ЗАПУСК fits inside the rim
+constexpr int kWordPixelSize = 16;  // ЗАПУСК fits inside the rim
 const QColor kWordColour = Qt::black;
 
 void drawDisc(QPainter &p, QPointF centre)
@@ -76,7 +76,7 @@ QImage drawDiscPicture(QSize size, const QString &word, int scale)
     return canvas.finish();
 }
 
-} // namespace
+}  // namespace
 
 QImage drawInfoDisc(int scale)
 {
@@ -88,4 +88,4 @@ QImage drawStartDisc(int scale)
     return drawDiscPicture(kStartDiscSize, QStringLiteral("ЗАПУСК"), scale);
 }
 
-} // namespace velarin::art
+}  // namespace velarin::art

@@ -17,10 +17,10 @@ namespace {
 constexpr QRectF kPlate{2, 1, 28, 46};
 constexpr qreal kPlateCornerRadius = 3;
 constexpr QRectF kMark{13, 5, 6, 4};
-constexpr QRectF kBezel{8, 12, 16, 32};       // the rocker's opening, frame included
+constexpr QRectF kBezel{8, 12, 16, 32};  // the rocker's opening, frame included
 constexpr qreal kBezelFrame = 1;
-constexpr qreal kEndFaceDepth = 3;            // visible end of the half that stands out
-constexpr qreal kSunkShadeDepth = 4;          // darker far end of the half that is sunk
+constexpr qreal kEndFaceDepth = 3;  // visible end of the half that stands out
+constexpr qreal kSunkShadeDepth = 4;  // darker far end of the half that is sunk
 
 enum class Position { Off, On };
 
@@ -103,7 +103,7 @@ QImage drawSwitch(Position position, int scale)
     return canvas.finish();
 }
 
-} // namespace
+}  // namespace
 
 QImage drawSwitchOff(int scale)
 {
@@ -115,4 +115,4 @@ QImage drawSwitchOn(int scale)
     return drawSwitch(Position::On, scale);
 }
 
-} // namespace velarin::art
+}  // namespace velarin::art

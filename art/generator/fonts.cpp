@@ -14,8 +14,7 @@ QString checkFaces()
     }
     if (missing.isEmpty())
         return {};
-    return QStringLiteral("missing typefaces: %1 (install fonts-liberation)")
-        .arg(missing.join(QStringLiteral(", ")));
+    return QStringLiteral("missing typefaces: %1 (install fonts-liberation)").arg(missing.join(QStringLiteral(", ")));
 }
 
 QFont pictureFont(const QString &family, int pixelSize, bool bold, bool italic)
@@ -29,4 +28,4 @@ QFont pictureFont(const QString &family, int pixelSize, bool bold, bool italic)
     return font;
 }
 
-} // namespace velarin::art
+}  // namespace velarin::art

@@ -10,9 +10,9 @@
 namespace velarin::art {
 
 namespace face {
-inline const QString Serif = QStringLiteral("Liberation Serif"); // the name on the main picture
-inline const QString Sans = QStringLiteral("Liberation Sans");   // everything else
-} // namespace face
+inline const QString Serif = QStringLiteral("Liberation Serif");  // the name on the main picture
+inline const QString Sans = QStringLiteral("Liberation Sans");  // everything else
+}  // namespace face
 
 // Returns an error text naming the missing faces, empty when all are there.
 QString checkFaces();
@@ -21,4 +21,4 @@ QString checkFaces();
 // 1x and 2x renderings place every glyph alike.
 QFont pictureFont(const QString &family, int pixelSize, bool bold, bool italic);
 
-} // namespace velarin::art
+}  // namespace velarin::art

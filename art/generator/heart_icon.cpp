@@ -24,7 +24,7 @@ namespace {
 const QString kName = QStringLiteral("Velarin");
 
 // The heart fills the icon, its lobes touching the top.
-constexpr QRectF kHeartBox{0.5, 2, 31, 29}; // in 32-pixel units
+constexpr QRectF kHeartBox{0.5, 2, 31, 29};  // in 32-pixel units
 
 QPainterPath heartPath(const QRectF &box)
 {
@@ -44,12 +44,9 @@ QPainterPath heartPath(const QRectF &box)
 // A 3 x 5 alphabet, just the letters of the name: '#' is ink.
 using Glyph = std::array<const char *, 5>;
 const std::map<QChar, Glyph> kPixelLetters{
-    {u'V', {"#.#", "#.#", "#.#", "#.#", ".#."}},
-    {u'e', {"...", ".#.", "###", "#..", ".##"}},
-    {u'l', {"#", "#", "#", "#", "#"}},
-    {u'a', {"...", "##.", "..#", "#.#", ".##"}},
-    {u'r', {"...", "#.#", "##.", "#..", "#.."}},
-    {u'i', {"#", ".", "#", "#", "#"}},
+    {u'V', {"#.#", "#.#", "#.#", "#.#", ".#."}}, {u'e', {"...", ".#.", "###", "#..", ".##"}},
+    {u'l', {"#", "#", "#", "#", "#"}},           {u'a', {"...", "##.", "..#", "#.#", ".##"}},
+    {u'r', {"...", "#.#", "##.", "#..", "#.."}}, {u'i', {"#", ".", "#", "#", "#"}},
     {u'n', {"...", "##.", "#.#", "#.#", "#.#"}},
 };
 constexpr int kLetterGap = 1;
@@ -97,12 +94,12 @@ void drawPixelName(QImage &image)
 const QColor kHeartLight(255, 96, 96);
 const QColor kHeartDeep(178, 0, 16);
 const QColor kHeartEdge(110, 0, 10);
-constexpr qreal kHeartEdgeWidth = 0.6;      // in 32-pixel units
+constexpr qreal kHeartEdgeWidth = 0.6;  // in 32-pixel units
 const QColor kShine(255, 255, 255, 150);
 const QColor kNameFill(70, 235, 70);
 const QColor kNameOutline(0, 100, 0);
-constexpr qreal kNameOutlineWidth = 1.1;    // in 32-pixel units
-constexpr qreal kNameWidth = 27;            // in 32-pixel units
+constexpr qreal kNameOutlineWidth = 1.1;  // in 32-pixel units
+constexpr qreal kNameWidth = 27;  // in 32-pixel units
 constexpr qreal kNameCentreY = 14;
 
 void drawSmoothHeart(QPainter &p)
@@ -143,7 +140,7 @@ void drawSmoothName(QPainter &p)
     p.drawPath(name);
 }
 
-} // namespace
+}  // namespace
 
 QImage drawClassicIcon()
 {
@@ -152,7 +149,7 @@ QImage drawClassicIcon()
     QPainter &p = canvas.painter();
     p.fillPath(heartPath(kHeartBox), QColor(vga::Maroon));
     p.fillPath(heartPath(kHeartBox.adjusted(1, 1, -1, -1.5)), QColor(vga::Red));
-    canvas.fill(QRectF(6, 6, 2, 1), QColor(vga::White)); // shine on the left lobe
+    canvas.fill(QRectF(6, 6, 2, 1), QColor(vga::White));  // shine on the left lobe
     canvas.fill(QRectF(5, 7, 1, 2), QColor(vga::White));
     QImage image = canvas.finish();
     drawPixelName(image);
@@ -174,4 +171,4 @@ QImage drawSmoothIcon(int size)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-} // namespace velarin::art
+}  // namespace velarin::art

@@ -9,9 +9,9 @@
 // the desktop icon theme's sizes as icons/hicolor/<N>x<N>/apps/velarin.png.
 // It needs no display: it runs on Qt's offscreen platform.
 
+#include "art/generator/fonts.h"
 #include "art/generator/palette.h"
 #include "art/generator/pictures.h"
-#include "art/generator/fonts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,12 +32,13 @@ constexpr int kThemeIconSizes[] = {32, 48, 64, 128, 256};
 
 enum class Colours { TrueColour, Vga16 };
 
-struct Picture {
+struct Picture
+{
     QString name;
     QSize size;
     std::function<QImage(int scale)> draw;
     Colours colours = Colours::TrueColour;
-    QRgb key = 0; // the bottom-left pixel, transparent where the picture is used
+    QRgb key = 0;  // the bottom-left pixel, transparent where the picture is used
     bool hasKey = true;
 };
 
@@ -89,7 +90,7 @@ bool save(const QImage &image, const QString &path, QTextStream &err)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {

@@ -25,11 +25,10 @@ constexpr QPointF kGlowCentre{265, 190};
 constexpr qreal kGlowRadiusX = 330;
 constexpr qreal kGlowRadiusY = 215;
 const QGradientStops kGlowStops{
-    {0.00, QColor(255, 255, 150)}, // bright yellow
-    {0.30, QColor(255, 236, 40)},
-    {0.52, QColor(255, 160, 40)},  // orange
+    {0.00, QColor(255, 255, 150)},  // bright yellow
+    {0.30, QColor(255, 236, 40)},  {0.52, QColor(255, 160, 40)},  // orange
     {0.74, QColor(196, 48, 150)},  // violet-rose
-    {1.00, QColor(56, 16, 150)},   // deep blue-violet
+    {1.00, QColor(56, 16, 150)},  // deep blue-violet
 };
 
 const QString kTitle = QStringLiteral("Velarin");
@@ -44,7 +43,7 @@ constexpr qreal kTitleEdgeWidth = 1.2;
 
 const QString kVersion = QStringLiteral("Version 1.0");
 constexpr int kVersionPixelSize = 15;
-constexpr qreal kVersionBaseline = 150; // right-aligned under the name's end
+constexpr qreal kVersionBaseline = 150;  // right-aligned under the name's end
 const QColor kVersionColour(80, 0, 120);
 
 const QString kQuestionLines[] = {
@@ -54,7 +53,7 @@ const QString kQuestionLines[] = {
 constexpr int kQuestionPixelSize = 19;
 constexpr qreal kQuestionFirstBaseline = 185;
 constexpr qreal kQuestionPitch = 25;
-const QColor kQuestionColour(236, 56, 0); // orange-red
+const QColor kQuestionColour(236, 56, 0);  // orange-red
 const QColor kQuestionShadow(120, 20, 0, 90);
 constexpr QPointF kQuestionShadowOffset{1, 1};
 
@@ -63,8 +62,7 @@ void drawPanel(QPainter &p)
     QRadialGradient glow(QPointF(0, 0), 1.0);
     glow.setStops(kGlowStops);
     QBrush brush(glow);
-    brush.setTransform(QTransform::fromTranslate(kGlowCentre.x(), kGlowCentre.y())
-                           .scale(kGlowRadiusX, kGlowRadiusY));
+    brush.setTransform(QTransform::fromTranslate(kGlowCentre.x(), kGlowCentre.y()).scale(kGlowRadiusX, kGlowRadiusY));
     p.setPen(Qt::NoPen);
     p.setBrush(brush);
     p.drawRoundedRect(kPanel, kPanelRadius, kPanelRadius);
@@ -122,7 +120,7 @@ void drawQuestion(QPainter &p)
     }
 }
 
-} // namespace
+}  // namespace
 
 QImage drawMainPicture(int scale)
 {
@@ -135,4 +133,4 @@ QImage drawMainPicture(int scale)
     return canvas.finish();
 }
 
-} // namespace velarin::art
+}  // namespace velarin::art

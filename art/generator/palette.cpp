@@ -7,11 +7,10 @@ namespace velarin::art {
 
 namespace {
 constexpr std::array kVgaColours{
-    vga::Black, vga::Maroon, vga::Green, vga::Olive, vga::Navy,   vga::Purple,
-    vga::Teal,  vga::Grey,   vga::Silver, vga::Red, vga::Lime,   vga::Yellow,
-    vga::Blue,  vga::Fuchsia, vga::Aqua,  vga::White,
+    vga::Black,  vga::Maroon, vga::Green, vga::Olive,  vga::Navy, vga::Purple,  vga::Teal, vga::Grey,
+    vga::Silver, vga::Red,    vga::Lime,  vga::Yellow, vga::Blue, vga::Fuchsia, vga::Aqua, vga::White,
 };
-} // namespace
+}  // namespace
 
 bool usesOnlyVgaColours(const QImage &image)
 {
@@ -29,4 +28,4 @@ bool usesOnlyVgaColours(const QImage &image)
     return true;
 }
 
-} // namespace velarin::art
+}  // namespace velarin::art

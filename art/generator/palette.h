@@ -26,17 +26,17 @@ inline constexpr QRgb Blue = qRgb(0, 0, 255);
 inline constexpr QRgb Fuchsia = qRgb(255, 0, 255);
 inline constexpr QRgb Aqua = qRgb(0, 255, 255);
 inline constexpr QRgb White = qRgb(255, 255, 255);
-} // namespace vga
+}  // namespace vga
 
 // Transparent keys: the picture's bottom-left pixel carries one of these.
 namespace key {
-inline constexpr QRgb ButtonGlyph = vga::Olive;   // standard button pictures
-inline constexpr QRgb Switch = vga::Fuchsia;      // exit switch pictures
-inline constexpr QRgb Advert = vga::Fuchsia;      // advert cards' 1-px margin
-inline constexpr QRgb Disc = vga::White;          // round button pictures
-} // namespace key
+inline constexpr QRgb ButtonGlyph = vga::Olive;  // standard button pictures
+inline constexpr QRgb Switch = vga::Fuchsia;  // exit switch pictures
+inline constexpr QRgb Advert = vga::Fuchsia;  // advert cards' 1-px margin
+inline constexpr QRgb Disc = vga::White;  // round button pictures
+}  // namespace key
 
 // True when every opaque pixel of `image` is one of the sixteen colours.
 bool usesOnlyVgaColours(const QImage &image);
 
-} // namespace velarin::art
+}  // namespace velarin::art

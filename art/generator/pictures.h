@@ -40,4 +40,4 @@ inline constexpr int kClassicIconSize = 32;
 QImage drawClassicIcon();
 QImage drawSmoothIcon(int size);
 
-} // namespace velarin::art
+}  // namespace velarin::art

@@ -21,12 +21,17 @@ constexpr char32_t LastBmp = 0xFFFF;
 constexpr char32_t AstralStep = 0x101;  // a spread of characters beyond the BMP
 
 // One iconv conversion direction, reused for many short texts.
-class TIconv {
+class TIconv
+{
 public:
-    TIconv(const char* to, const char* from) : m_handle(iconv_open(to, from)) {}
-    ~TIconv() { if (Valid()) iconv_close(m_handle); }
-    TIconv(const TIconv&) = delete;
-    TIconv& operator=(const TIconv&) = delete;
+    TIconv(const char *to, const char *from) : m_handle(iconv_open(to, from)) { }
+    ~TIconv()
+    {
+        if (Valid())
+            iconv_close(m_handle);
+    }
+    TIconv(const TIconv &) = delete;
+    TIconv &operator=(const TIconv &) = delete;
 
     bool Valid() const { return m_handle != reinterpret_cast<iconv_t>(-1); }
 
@@ -35,11 +40,12 @@ public:
     {
         iconv(m_handle, nullptr, nullptr, nullptr, nullptr);
         std::string out(in.size() * 4 + 4, '\0');
-        char* inPtr = in.data();
+        char *inPtr = in.data();
         std::size_t inLeft = in.size();
-        char* outPtr = out.data();
+        char *outPtr = out.data();
         std::size_t outLeft = out.size();
-        if (iconv(m_handle, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) return std::nullopt;
+        if (iconv(m_handle, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+            return std::nullopt;
         out.resize(out.size() - outLeft);
         return out;
     }
@@ -78,35 +84,38 @@ TEST(Cp1251, EncodingAgreesWithIconvForEveryCharacter)
         ASSERT_EQ(EncodeCp1251Char(c).has_value(), theirs.has_value()) << "U+" << std::hex << static_cast<unsigned>(c);
     };
     for (char32_t c = 0; c <= LastBmp; ++c) {
-        if (c >= SurrogateFirst && c <= SurrogateLast) continue;
+        if (c >= SurrogateFirst && c <= SurrogateLast)
+            continue;
         check(c);
     }
-    for (char32_t c = LastBmp + 1; c <= LastCodePoint; c += AstralStep) check(c);
+    for (char32_t c = LastBmp + 1; c <= LastCodePoint; c += AstralStep)
+        check(c);
 }
 
 TEST(Cp1251, DefinedBytesSurviveARoundTrip)
 {
     std::string all;
     for (unsigned byte = 0; byte <= 0xFF; ++byte)
-        if (byte != 0x98) all.push_back(static_cast<char>(byte));
+        if (byte != 0x98)
+            all.push_back(static_cast<char>(byte));
     EXPECT_EQ(EncodeCp1251(DecodeCp1251(all)), all);
     EXPECT_EQ(DecodeCp1251("\xC0\xED\xED\xE0 \xB8\xA8"), "Анна ёЁ");
 }
 
 TEST(Cp1251, InvalidUtf8IsRefused)
 {
-    const char* const broken[] = {
-        "\x80",              // continuation byte without a lead
-        "\xD0",              // lead byte at the end
-        "\xE2\x82",          // sequence cut short
-        "\xD0\x41",          // lead byte followed by ASCII
-        "\xC0\x80",          // overlong NUL
-        "\xE0\x80\xC1",      // overlong and broken
-        "\xED\xA0\x80",      // surrogate
+    const char *const broken[] = {
+        "\x80",  // continuation byte without a lead
+        "\xD0",  // lead byte at the end
+        "\xE2\x82",  // sequence cut short
+        "\xD0\x41",  // lead byte followed by ASCII
+        "\xC0\x80",  // overlong NUL
+        "\xE0\x80\xC1",  // overlong and broken
+        "\xED\xA0\x80",  // surrogate
         "\xF4\x90\x80\x80",  // above U+10FFFF
-        "\xFF",              // never a UTF-8 byte
+        "\xFF",  // never a UTF-8 byte
     };
-    for (const char* text : broken) {
+    for (const char *text : broken) {
         EXPECT_FALSE(DecodeUtf8(text).has_value()) << testing::PrintToString(text);
         EXPECT_FALSE(EncodeCp1251(std::string("ok ") + text).has_value()) << testing::PrintToString(text);
     }

@@ -29,15 +29,18 @@ constexpr int ManyBlocks = 50;
 constexpr int ChildGotStreamWriteError = 0;
 constexpr int ChildGotSomethingElse = 1;
 
-const char* const Name = "Анна";
+const char *const Name = "Анна";
 
-void AppendBlocks(TResultsRecord& record, int count)
+void AppendBlocks(TResultsRecord &record, int count)
 {
     for (int i = 0; i < count; ++i)
         ASSERT_TRUE(record.AppendBlock(Name, "25", "ж", "врач", "14", "56 из 100 баллов").Ok());
 }
 
-std::size_t OpenFileCount() { return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {})); }
+std::size_t OpenFileCount()
+{
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+}
 
 TEST(RecordFileFullDisk, LeavesTheEarlierFileIntact)
 {
@@ -65,19 +68,24 @@ TEST(RecordFileFullDisk, LeavesTheEarlierFileIntact)
     EXPECT_EQ(folder.Snapshot(), before);
 }
 
-struct TInjectedFailure {
-    const char* Description;
-    std::function<void(TRecordFileCalls&)> Break;
-    const char* Expected;  // "" for success; "create" for cannot-create
+struct TInjectedFailure
+{
+    const char *Description;
+    std::function<void(TRecordFileCalls &)> Break;
+    const char *Expected;  // "" for success; "create" for cannot-create
 };
 
-void PrintTo(const TInjectedFailure& c, std::ostream* out) { *out << c.Description; }
+void PrintTo(const TInjectedFailure &c, std::ostream *out)
+{
+    *out << c.Description;
+}
 
-class InjectedFailures : public testing::TestWithParam<TInjectedFailure> {};
+class InjectedFailures : public testing::TestWithParam<TInjectedFailure>
+{ };
 
 TEST_P(InjectedFailures, LeaveTheEarlierFileAndNoDebris)
 {
-    const auto& c = GetParam();
+    const auto &c = GetParam();
     TTempFolder folder;
     TResultsRecord record;
     AppendBlocks(record, 1);
@@ -92,8 +100,8 @@ TEST_P(InjectedFailures, LeaveTheEarlierFileAndNoDebris)
     EXPECT_EQ(OpenFileCount(), openBefore) << "a file was left open";
 
     const std::string expected = std::string(c.Expected) == "create"
-                                     ? "Cannot create file " + (folder.Program() / (std::string(Name) + ".lst")).string()
-                                     : c.Expected;
+        ? "Cannot create file " + (folder.Program() / (std::string(Name) + ".lst")).string()
+        : c.Expected;
     EXPECT_EQ(outcome.Message(), expected);
     if (outcome.Ok()) {
         const std::string one = before.at("program/Анна.lst");
@@ -107,7 +115,7 @@ TEST_P(InjectedFailures, LeaveTheEarlierFileAndNoDebris)
 // Helpers that break one call: fail with errno, or pass to the system.
 auto Failing(int error)
 {
-    return [error](auto&&...) {
+    return [error](auto &&...) {
         errno = error;
         return -1;
     };
@@ -116,23 +124,25 @@ auto Failing(int error)
 INSTANTIATE_TEST_SUITE_P(
     Table, InjectedFailures,
     testing::Values(
-        TInjectedFailure{"temporary_not_created", [](TRecordFileCalls& c) { c.Open = Failing(EACCES); }, "create"},
-        TInjectedFailure{"first_write_fails", [](TRecordFileCalls& c) { c.Write = Failing(EIO); }, "Stream write error"},
+        TInjectedFailure{"temporary_not_created", [](TRecordFileCalls &c) { c.Open = Failing(EACCES); }, "create"},
+        TInjectedFailure{"first_write_fails", [](TRecordFileCalls &c) { c.Write = Failing(EIO); },
+                         "Stream write error"},
         TInjectedFailure{"disk_fills_after_a_part",
-                         [](TRecordFileCalls& c) {
-                             c.Write = [calls = 0](int fd, const void* data, size_t size) mutable -> ssize_t {
-                                 if (calls++ == 0) return ::write(fd, data, size / 2);
+                         [](TRecordFileCalls &c) {
+                             c.Write = [calls = 0](int fd, const void *data, size_t size) mutable -> ssize_t {
+                                 if (calls++ == 0)
+                                     return ::write(fd, data, size / 2);
                                  errno = ENOSPC;
                                  return -1;
                              };
                          },
                          "Stream write error"},
         TInjectedFailure{"write_makes_no_progress",
-                         [](TRecordFileCalls& c) { c.Write = [](int, const void*, size_t) -> ssize_t { return 0; }; },
+                         [](TRecordFileCalls &c) { c.Write = [](int, const void *, size_t) -> ssize_t { return 0; }; },
                          "Stream write error"},
-        TInjectedFailure{"flush_fails", [](TRecordFileCalls& c) { c.Sync = Failing(EIO); }, "Stream write error"},
+        TInjectedFailure{"flush_fails", [](TRecordFileCalls &c) { c.Sync = Failing(EIO); }, "Stream write error"},
         TInjectedFailure{"close_fails",
-                         [](TRecordFileCalls& c) {
+                         [](TRecordFileCalls &c) {
                              c.Close = [](int fd) {
                                  ::close(fd);
                                  errno = EIO;
@@ -140,15 +150,17 @@ INSTANTIATE_TEST_SUITE_P(
                              };
                          },
                          "Stream write error"},
-        TInjectedFailure{"rename_fails", [](TRecordFileCalls& c) { c.Rename = Failing(EXDEV); }, "create"},
+        TInjectedFailure{"rename_fails", [](TRecordFileCalls &c) { c.Rename = Failing(EXDEV); }, "create"},
         TInjectedFailure{"one_byte_at_a_time",
-                         [](TRecordFileCalls& c) {
-                             c.Write = [](int fd, const void* data, size_t size) { return ::write(fd, data, size ? 1 : 0); };
+                         [](TRecordFileCalls &c) {
+                             c.Write = [](int fd, const void *data, size_t size) {
+                                 return ::write(fd, data, size ? 1 : 0);
+                             };
                          },
                          ""},
         TInjectedFailure{"interrupted_once",
-                         [](TRecordFileCalls& c) {
-                             c.Write = [calls = 0](int fd, const void* data, size_t size) mutable -> ssize_t {
+                         [](TRecordFileCalls &c) {
+                             c.Write = [calls = 0](int fd, const void *data, size_t size) mutable -> ssize_t {
                                  if (calls++ == 0) {
                                      errno = EINTR;
                                      return -1;
@@ -158,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          ""},
         TInjectedFailure{"temporary_name_taken_twice",
-                         [](TRecordFileCalls& c) {
-                             c.Open = [calls = 0](const char* path, int flags, mode_t mode) mutable {
+                         [](TRecordFileCalls &c) {
+                             c.Open = [calls = 0](const char *path, int flags, mode_t mode) mutable {
                                  if (calls++ < 2) {
                                      errno = EEXIST;
                                      return -1;
@@ -168,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                              };
                          },
                          ""}),
-    [](const testing::TestParamInfo<TInjectedFailure>& info) { return std::string(info.param.Description); });
+    [](const testing::TestParamInfo<TInjectedFailure> &info) { return std::string(info.param.Description); });
 
 }  // namespace
 }  // namespace velarin

@@ -17,26 +17,26 @@ namespace {
 namespace fs = std::filesystem;
 
 // The Анна example in Windows-1251, written out byte by byte.
-const std::string AnnaBytes =
-    "Name \xC0\xED\xED\xE0\r\n"
-    "Age  25\r\n"
-    "Sex  \xE6\r\n"
-    "Job  \xE2\xF0\xE0\xF7\r\n"
-    "==========TEST RESULTS==========  \r\n"
-    "True      14\r\n"
-    "Total     56 \xE8\xE7 100 \xE1\xE0\xEB\xEB\xEE\xE2\r\n";
+const std::string AnnaBytes = "Name \xC0\xED\xED\xE0\r\n"
+                              "Age  25\r\n"
+                              "Sex  \xE6\r\n"
+                              "Job  \xE2\xF0\xE0\xF7\r\n"
+                              "==========TEST RESULTS==========  \r\n"
+                              "True      14\r\n"
+                              "Total     56 \xE8\xE7 100 \xE1\xE0\xEB\xEB\xEE\xE2\r\n";
 
-void AppendAnna(TResultsRecord& record, const std::string& name = "Анна")
+void AppendAnna(TResultsRecord &record, const std::string &name = "Анна")
 {
     ASSERT_TRUE(record.AppendBlock(name, "25", "ж", "врач", "14", "56 из 100 баллов").Ok());
 }
 
-std::string CannotCreate(const fs::path& folder, const std::string& name)
+std::string CannotCreate(const fs::path &folder, const std::string &name)
 {
     return "Cannot create file " + folder.string() + "/" + name + ".lst";
 }
 
-class RecordFile : public testing::Test {
+class RecordFile : public testing::Test
+{
 protected:
     TTempFolder m_folder;
     TResultsRecord m_record;
@@ -47,10 +47,11 @@ TEST_F(RecordFile, WritesTheAnnaExampleByteForByte)
     AppendAnna(m_record);
     const TOutcome outcome = WriteRecordFile(m_record, m_folder.Program(), "Анна");
     ASSERT_TRUE(outcome.Ok()) << outcome.Message();
-    EXPECT_EQ(m_folder.Snapshot(), (std::map<std::string, std::string>{
-                                       {"program", "<folder>"},
-                                       {"program/Анна.lst", AnnaBytes},
-                                   }));
+    EXPECT_EQ(m_folder.Snapshot(),
+              (std::map<std::string, std::string>{
+                  {"program", "<folder>"},
+                  {"program/Анна.lst", AnnaBytes},
+              }));
 }
 
 TEST_F(RecordFile, ConfirmsWithTheFileName)
@@ -100,7 +101,8 @@ TEST_F(RecordFile, ProgramFolderMayEndWithASeparator)
     EXPECT_EQ(WriteRecordFile(m_record, withSlash, "a/b").Message(), CannotCreate(m_folder.Program(), "a/b"));
 }
 
-class RefusedNames : public testing::TestWithParam<std::string> {};
+class RefusedNames : public testing::TestWithParam<std::string>
+{ };
 
 TEST_P(RefusedNames, FailAsCannotCreateAndTouchNothing)
 {
@@ -120,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedNames,
                                          std::string(600, 'n')));
 
 // Odd names that are still plain file names in the program folder.
-class AcceptedNames : public testing::TestWithParam<std::string> {};
+class AcceptedNames : public testing::TestWithParam<std::string>
+{ };
 
 TEST_P(AcceptedNames, StayInTheProgramFolder)
 {
@@ -130,10 +133,11 @@ TEST_P(AcceptedNames, StayInTheProgramFolder)
     const std::string name = GetParam();
     const TOutcome outcome = WriteRecordFile(record, folder.Program(), name);
     ASSERT_TRUE(outcome.Ok()) << outcome.Message();
-    EXPECT_EQ(folder.Snapshot(), (std::map<std::string, std::string>{
-                                     {"program", "<folder>"},
-                                     {"program/" + name + ".lst", AnnaBytes},
-                                 }));
+    EXPECT_EQ(folder.Snapshot(),
+              (std::map<std::string, std::string>{
+                  {"program", "<folder>"},
+                  {"program/" + name + ".lst", AnnaBytes},
+              }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AcceptedNames,
@@ -141,9 +145,10 @@ INSTANTIATE_TEST_SUITE_P(Table, AcceptedNames,
 
 // Places where the file cannot be created or replaced: each is refused as
 // cannot-create and leaves the whole sandbox exactly as it was.
-class RecordFilePlaces : public RecordFile {
+class RecordFilePlaces : public RecordFile
+{
 protected:
-    void ExpectRefused(const fs::path& folder, const std::string& name)
+    void ExpectRefused(const fs::path &folder, const std::string &name)
     {
         AppendAnna(m_record);
         const auto before = m_folder.Snapshot();
@@ -152,7 +157,10 @@ protected:
     }
 };
 
-TEST_F(RecordFilePlaces, MissingFolder) { ExpectRefused(m_folder.Program() / "missing", "Анна"); }
+TEST_F(RecordFilePlaces, MissingFolder)
+{
+    ExpectRefused(m_folder.Program() / "missing", "Анна");
+}
 
 TEST_F(RecordFilePlaces, FolderThatIsAFile)
 {
@@ -169,7 +177,8 @@ TEST_F(RecordFilePlaces, FolderOfTheFilesName)
 TEST_F(RecordFilePlaces, ReadOnlyFile)
 {
     TTempFolder::WriteBytes(m_folder.Program() / "Анна.lst", "earlier\r\n");
-    fs::permissions(m_folder.Program() / "Анна.lst", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(m_folder.Program() / "Анна.lst",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     ExpectRefused(m_folder.Program(), "Анна");
 }
 

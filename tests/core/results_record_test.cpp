@@ -14,10 +14,11 @@ namespace {
 
 using TLines = std::vector<std::string>;
 
-std::string Repeat(const std::string& piece, std::size_t times)
+std::string Repeat(const std::string &piece, std::size_t times)
 {
     std::string out;
-    for (std::size_t i = 0; i < times; ++i) out += piece;
+    for (std::size_t i = 0; i < times; ++i)
+        out += piece;
     return out;
 }
 
@@ -26,15 +27,16 @@ TEST(ResultsRecord, StartsEmptyAndAppendsTheSevenLabelledLines)
     TResultsRecord record;
     EXPECT_TRUE(record.Lines().empty());
     ASSERT_TRUE(record.AppendBlock("Анна", "25", "ж", "врач", "14", "56 из 100 баллов").Ok());
-    EXPECT_EQ(record.Lines(), (TLines{
-                                  "Name Анна",
-                                  "Age  25",
-                                  "Sex  ж",
-                                  "Job  врач",
-                                  "==========TEST RESULTS==========  ",
-                                  "True      14",
-                                  "Total     56 из 100 баллов",
-                              }));
+    EXPECT_EQ(record.Lines(),
+              (TLines{
+                  "Name Анна",
+                  "Age  25",
+                  "Sex  ж",
+                  "Job  врач",
+                  "==========TEST RESULTS==========  ",
+                  "True      14",
+                  "Total     56 из 100 баллов",
+              }));
 }
 
 TEST(ResultsRecord, KeepsFieldsVerbatimAndEarlierBlocks)
@@ -65,20 +67,25 @@ TEST(ResultsRecord, AcceptsLinesOfExactly4095Bytes)
     EXPECT_EQ(record.Lines()[6], "Total     " + score);
 }
 
-struct TRefusalCase {
-    const char* Description;
+struct TRefusalCase
+{
+    const char *Description;
     std::size_t Field;  // 0 name, 1 age, 2 sex, 3 profession, 4 correct, 5 score text
     std::string Value;
-    const char* Expected;  // in the message
+    const char *Expected;  // in the message
 };
 
-void PrintTo(const TRefusalCase& c, std::ostream* out) { *out << c.Description; }
+void PrintTo(const TRefusalCase &c, std::ostream *out)
+{
+    *out << c.Description;
+}
 
-class RefusedBlocks : public testing::TestWithParam<TRefusalCase> {};
+class RefusedBlocks : public testing::TestWithParam<TRefusalCase>
+{ };
 
 TEST_P(RefusedBlocks, NameTheFieldAndLeaveTheRecordUnchanged)
 {
-    const auto& c = GetParam();
+    const auto &c = GetParam();
     TResultsRecord record;
     ASSERT_TRUE(record.AppendBlock("Анна", "25", "ж", "врач", "14", "56 из 100 баллов").Ok());
     const TLines before = record.Lines();
@@ -100,13 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusalCase{"polish_letter_in_sex", 2, "ą", "Поле «Пол» содержит знак «ą» (U+0105)"},
         TRefusalCase{"chinese_in_profession", 3, "врач 中", "«Профессия»"},
         TRefusalCase{"invalid_utf8_in_age", 1, "2\xFF", "Поле «Возраст» содержит испорченный текст"},
-        TRefusalCase{"line_feed_in_score", 5, "56\nиз 100", "Поле «Оценка ваших знаний» содержит управляющий знак U+000A"},
+        TRefusalCase{"line_feed_in_score", 5, "56\nиз 100",
+                     "Поле «Оценка ваших знаний» содержит управляющий знак U+000A"},
         TRefusalCase{"carriage_return_in_name", 0, "Ан\rна", "«Имя» содержит управляющий знак U+000D"},
         TRefusalCase{"nul_in_profession", 3, std::string("вр\0ач", 9), "«Профессия» содержит управляющий знак U+0000"},
         TRefusalCase{"name_one_byte_too_long", 0, Repeat("Я", 4091), "Поле «Имя» слишком длинное"},
         TRefusalCase{"profession_far_too_long", 3, Repeat("x", 100000), "«Профессия» слишком длинное"},
         TRefusalCase{"correct_one_byte_too_long", 4, Repeat("1", 4086), "Поле «Правильных ответов» слишком длинное"}),
-    [](const testing::TestParamInfo<TRefusalCase>& info) { return std::string(info.param.Description); });
+    [](const testing::TestParamInfo<TRefusalCase> &info) { return std::string(info.param.Description); });
 
 TEST(ResultsRecord, LengthMessageGivesTheLimitAndTheLength)
 {

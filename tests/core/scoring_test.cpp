@@ -18,17 +18,19 @@ namespace {
 const std::vector<int> TickedByKey{1, 2, 4, 5, 8, 10, 12, 16, 17, 18, 20};
 const std::vector<int> DoubleWeighted{2, 3, 8, 14, 20};
 
-std::uint32_t MaskOf(const std::vector<int>& numbers)
+std::uint32_t MaskOf(const std::vector<int> &numbers)
 {
     std::uint32_t mask = 0;
-    for (const int n : numbers) mask |= 1u << (n - 1);
+    for (const int n : numbers)
+        mask |= 1u << (n - 1);
     return mask;
 }
 
 TAnswerSet AnswersFromMask(std::uint32_t mask)
 {
     TAnswerSet answers{};
-    for (std::size_t i = 0; i < answers.size(); ++i) answers[i] = (mask >> i) & 1u;
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        answers[i] = (mask >> i) & 1u;
     return answers;
 }
 
@@ -40,7 +42,7 @@ TAnswerSet KeyWithWrong(int singles, int doubles)
     const std::uint32_t doubleMask = MaskOf(DoubleWeighted);
     for (int bit = 0; bit < 20; ++bit) {
         const bool isDouble = (doubleMask >> bit) & 1u;
-        int& left = isDouble ? doubles : singles;
+        int &left = isDouble ? doubles : singles;
         if (left > 0) {
             mask ^= 1u << bit;
             --left;
@@ -49,22 +51,27 @@ TAnswerSet KeyWithWrong(int singles, int doubles)
     return AnswersFromMask(mask);
 }
 
-struct TScoringCase {
-    const char* Description;
+struct TScoringCase
+{
+    const char *Description;
     TAnswerSet Answers;
     int Correct;
     int Points;
-    const char* ScoreText;
-    const char* Grade;
+    const char *ScoreText;
+    const char *Grade;
 };
 
-void PrintTo(const TScoringCase& c, std::ostream* out) { *out << c.Description; }
+void PrintTo(const TScoringCase &c, std::ostream *out)
+{
+    *out << c.Description;
+}
 
-class ScoringEdgeCases : public testing::TestWithParam<TScoringCase> {};
+class ScoringEdgeCases : public testing::TestWithParam<TScoringCase>
+{ };
 
 TEST_P(ScoringEdgeCases, GiveTheExpectedResults)
 {
-    const auto& c = GetParam();
+    const auto &c = GetParam();
     const TEvaluation e = Evaluate(c.Answers);
     EXPECT_EQ(e.Correct, c.Correct);
     EXPECT_EQ(e.Incorrect, 20 - c.Correct);
@@ -90,19 +97,24 @@ INSTANTIATE_TEST_SUITE_P(
         TScoringCase{"points 18", KeyWithWrong(7, 0), 13, 18, "72 из 100 баллов", "ХОРОШО"},
         TScoringCase{"points 21", KeyWithWrong(4, 0), 16, 21, "84 из 100 баллов", "ХОРОШО"},
         TScoringCase{"points 22", KeyWithWrong(3, 0), 17, 22, "88 из 100 баллов", "ОТЛИЧНО!"}),
-    [](const testing::TestParamInfo<TScoringCase>& info) {
+    [](const testing::TestParamInfo<TScoringCase> &info) {
         std::string name;
-        for (const char* p = info.param.Description; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        for (const char *p = info.param.Description; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return name;
     });
 
 // The grade by points, as the table of bands reads.
 std::string GradeForPoints(int points)
 {
-    if (points <= 7) return "ОЧЕНЬ ПЛОХО";
-    if (points <= 12) return "ПЛОХО";
-    if (points <= 17) return "УДОВЛЕТВОРИТЕЛЬНО";
-    if (points <= 21) return "ХОРОШО";
+    if (points <= 7)
+        return "ОЧЕНЬ ПЛОХО";
+    if (points <= 12)
+        return "ПЛОХО";
+    if (points <= 17)
+        return "УДОВЛЕТВОРИТЕЛЬНО";
+    if (points <= 21)
+        return "ХОРОШО";
     return "ОТЛИЧНО!";
 }
 
@@ -116,10 +128,9 @@ TEST(Scoring, AgreesWithTheRulesForEveryAnswerSet)
         const int correct = static_cast<int>(std::bitset<20>(agreeing).count());
         const int points = correct + static_cast<int>(std::bitset<20>(agreeing & doubles).count());
         const TEvaluation e = Evaluate(AnswersFromMask(mask));
-        const bool same = e.Correct == correct && e.Incorrect == 20 - correct && e.Points == points &&
-                          e.Score == 4 * points &&
-                          e.ScoreText == std::to_string(4 * points) + " из 100 баллов" &&
-                          e.Grade == GradeForPoints(points);
+        const bool same = e.Correct == correct && e.Incorrect == 20 - correct && e.Points == points
+            && e.Score == 4 * points && e.ScoreText == std::to_string(4 * points) + " из 100 баллов"
+            && e.Grade == GradeForPoints(points);
         ASSERT_TRUE(same) << "answer mask 0x" << std::hex << mask << ": got " << std::dec << e.Correct << "/"
                           << e.Incorrect << "/" << e.Points << "/" << e.ScoreText << "/" << e.Grade;
     }

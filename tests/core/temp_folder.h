@@ -10,25 +10,26 @@
 
 namespace velarin {
 
-class TTempFolder {
+class TTempFolder
+{
 public:
     TTempFolder();
     ~TTempFolder();
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
+    TTempFolder(const TTempFolder &) = delete;
+    TTempFolder &operator=(const TTempFolder &) = delete;
 
-    const std::filesystem::path& Program() const { return m_program; }
-    const std::filesystem::path& Sandbox() const { return m_sandbox; }
+    const std::filesystem::path &Program() const { return m_program; }
+    const std::filesystem::path &Sandbox() const { return m_sandbox; }
 
     // Names of the entries directly in a folder.
-    static std::set<std::string> Entries(const std::filesystem::path& folder);
+    static std::set<std::string> Entries(const std::filesystem::path &folder);
     // Every path under the sandbox, relative to it, with what it holds:
     // a file's bytes, a link's target, or "<folder>". Comparing two
     // snapshots shows any change anywhere in or beside the program folder.
     std::map<std::string, std::string> Snapshot() const;
 
-    static std::string ReadBytes(const std::filesystem::path& file);
-    static void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+    static std::string ReadBytes(const std::filesystem::path &file);
+    static void WriteBytes(const std::filesystem::path &file, const std::string &bytes);
 
 private:
     std::filesystem::path m_sandbox;

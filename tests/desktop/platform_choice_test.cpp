@@ -12,9 +12,10 @@ namespace {
 const QByteArray kX11First = QByteArrayLiteral("xcb;wayland");
 const QByteArray kQtDecides;
 
-} // namespace
+}  // namespace
 
-class PlatformChoiceTest : public QObject {
+class PlatformChoiceTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -32,24 +33,23 @@ void PlatformChoiceTest::choosesByTheSession_data()
     QTest::addColumn<QByteArray>("x11Display");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("Wayland with XWayland") << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland")
-                                           << QByteArray(":0") << kX11First;
-    QTest::newRow("Wayland display only") << QByteArray() << QByteArray("wayland-0") << QByteArray()
-                                          << QByteArray(":1") << kX11First;
-    QTest::newRow("Wayland session type only") << QByteArray() << QByteArray() << QByteArray("wayland")
-                                               << QByteArray(":0") << kX11First;
-    QTest::newRow("empty platform counts as unset") << QByteArray("") << QByteArray("wayland-0") << QByteArray()
-                                                    << QByteArray(":0") << kX11First;
-    QTest::newRow("Wayland without XWayland") << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland")
-                                              << QByteArray() << kQtDecides;
+    QTest::newRow("Wayland with XWayland")
+        << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0") << kX11First;
+    QTest::newRow("Wayland display only")
+        << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray(":1") << kX11First;
+    QTest::newRow("Wayland session type only")
+        << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray(":0") << kX11First;
+    QTest::newRow("empty platform counts as unset")
+        << QByteArray("") << QByteArray("wayland-0") << QByteArray() << QByteArray(":0") << kX11First;
+    QTest::newRow("Wayland without XWayland")
+        << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray() << kQtDecides;
     QTest::newRow("user chose Wayland") << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray("wayland")
                                         << QByteArray(":0") << kQtDecides;
-    QTest::newRow("user chose offscreen") << QByteArray("offscreen") << QByteArray("wayland-0") << QByteArray()
-                                          << QByteArray(":0") << kQtDecides;
-    QTest::newRow("X11 session") << QByteArray() << QByteArray() << QByteArray("x11") << QByteArray(":0")
-                                 << kQtDecides;
-    QTest::newRow("console session with a display") << QByteArray() << QByteArray() << QByteArray("tty")
-                                                    << QByteArray(":0") << kQtDecides;
+    QTest::newRow("user chose offscreen")
+        << QByteArray("offscreen") << QByteArray("wayland-0") << QByteArray() << QByteArray(":0") << kQtDecides;
+    QTest::newRow("X11 session") << QByteArray() << QByteArray() << QByteArray("x11") << QByteArray(":0") << kQtDecides;
+    QTest::newRow("console session with a display")
+        << QByteArray() << QByteArray() << QByteArray("tty") << QByteArray(":0") << kQtDecides;
     QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QByteArray() << kQtDecides;
 }
 

@@ -43,9 +43,10 @@ QAccessibleInterface *ChildNamed(QAccessibleInterface *parent, const QString &na
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -67,7 +68,7 @@ void AccessibilityTest::initTestCase()
 {
     loadDesignFonts();
     InstallAccessibility();
-    InstallAccessibility(); // a second call changes nothing
+    InstallAccessibility();  // a second call changes nothing
 }
 
 void AccessibilityTest::captionsBecomeOneLineNames_data()

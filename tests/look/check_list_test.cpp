@@ -12,7 +12,8 @@ using velarin::CheckList;
 namespace {
 
 // The test window's list: 553 x 217, rows of statements.
-struct ListWindow {
+struct ListWindow
+{
     QWidget window;
     CheckList *list = new CheckList(&window);
 
@@ -63,9 +64,10 @@ int RightmostInk(const QImage &image, const QRect &row, const QColor &ink)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
-class CheckListTest : public QObject {
+class CheckListTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -107,7 +109,7 @@ void CheckListTest::drawsFlatBoxWithTick()
     const QColor shadow = velarin::clBtnShadow.resolve(w.list->palette());
     const QColor base = w.list->palette().color(QPalette::Base);
     for (int row : {0, 1}) {
-        const QRect box = w.list->checkBoxRect(row); // 13 x 13
+        const QRect box = w.list->checkBoxRect(row);  // 13 x 13
         // The 11 x 11 outline one pixel inside the box, nothing outside it.
         QCOMPARE(shot.pixelColor(box.topLeft() + QPoint(1, 1)).name(), shadow.name());
         QCOMPARE(shot.pixelColor(box.bottomRight() - QPoint(1, 1)).name(), shadow.name());
@@ -130,8 +132,10 @@ void CheckListTest::mouse_data()
 
     QTest::newRow("press in the column ticks and selects") << true << false << Qt::LeftButton << Qt::Checked << 1 << 4;
     QTest::newRow("press on the text only selects") << false << false << Qt::LeftButton << Qt::Unchecked << 0 << 4;
-    QTest::newRow("double click in the column flips twice") << true << true << Qt::LeftButton << Qt::Unchecked << 2 << 4;
-    QTest::newRow("double click on the text flips nothing") << false << true << Qt::LeftButton << Qt::Unchecked << 0 << 4;
+    QTest::newRow("double click in the column flips twice")
+        << true << true << Qt::LeftButton << Qt::Unchecked << 2 << 4;
+    QTest::newRow("double click on the text flips nothing")
+        << false << true << Qt::LeftButton << Qt::Unchecked << 0 << 4;
     QTest::newRow("right button does nothing") << true << false << Qt::RightButton << Qt::Unchecked << 0 << -1;
 }
 
@@ -238,7 +242,8 @@ void CheckListTest::ampersandsAreText()
     const int textLeft = CheckList::checkColumnWidth() + 2;
     const int advance = w.list->fontMetrics().horizontalAdvance(text);
     const int inkRight = RightmostInk(shot, QRect(textLeft, 0, 300, 20), ink);
-    QVERIFY2(inkRight > textLeft + advance * 3 / 4, qPrintable(u"ink ends at %1, advance %2"_s.arg(inkRight).arg(advance)));
+    QVERIFY2(inkRight > textLeft + advance * 3 / 4,
+             qPrintable(u"ink ends at %1, advance %2"_s.arg(inkRight).arg(advance)));
     QVERIFY(inkRight <= textLeft + advance + 1);
 }
 
@@ -252,9 +257,9 @@ void CheckListTest::selectionColoursTextPartOnly()
     const QImage shot = w.shot();
     const QColor highlight = velarin::clHighlight.resolve(w.list->palette());
     const QColor base = w.list->palette().color(QPalette::Base);
-    QCOMPARE(shot.pixelColor(100, 30).name(), highlight.name()); // selected text part
-    QCOMPARE(shot.pixelColor(0, 30).name(), base.name());        // its check column
-    QCOMPARE(shot.pixelColor(100, 10).name(), base.name());      // another row
+    QCOMPARE(shot.pixelColor(100, 30).name(), highlight.name());  // selected text part
+    QCOMPARE(shot.pixelColor(0, 30).name(), base.name());  // its check column
+    QCOMPARE(shot.pixelColor(100, 10).name(), base.name());  // another row
 
     // The focused row's dotted rectangle runs round its text part, which
     // starts at x = 15: every other pixel of its top edge inverted, the

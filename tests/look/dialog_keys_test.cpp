@@ -17,7 +17,8 @@ namespace {
 // A dialog with a list, a text field and picture buttons created in the
 // order plain, first, second (both default), then cancel; the tab order
 // puts second before first, so only the creation order can pick first.
-struct KeyDialog {
+struct KeyDialog
+{
     QDialog dialog;
     velarin::CheckList *list = new velarin::CheckList(&dialog);
     QLineEdit *field = new QLineEdit(&dialog);
@@ -59,9 +60,10 @@ struct KeyDialog {
     }
 };
 
-} // namespace
+}  // namespace
 
-class DialogKeysTest : public QObject {
+class DialogKeysTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -81,16 +83,26 @@ void DialogKeysTest::keys_data()
     QTest::addColumn<QStringList>("pressed");
 
     const QStringList none;
-    QTest::newRow("Enter in the list: first default by creation") << u"list"_s << int(Qt::Key_Return) << true << QString() << QStringList{u"first"_s};
-    QTest::newRow("keypad Enter in a text field") << u"field"_s << int(Qt::Key_Enter) << true << QString() << QStringList{u"first"_s};
-    QTest::newRow("Enter on a plain button presses it") << u"plain"_s << int(Qt::Key_Return) << true << QString() << QStringList{u"plain"_s};
-    QTest::newRow("Enter on the second default presses it") << u"second"_s << int(Qt::Key_Return) << true << QString() << QStringList{u"second"_s};
-    QTest::newRow("Enter skips a disabled default") << u"list"_s << int(Qt::Key_Return) << true << u"first"_s << QStringList{u"second"_s};
-    QTest::newRow("Escape presses the cancel button") << u"list"_s << int(Qt::Key_Escape) << true << QString() << QStringList{u"cancel"_s};
-    QTest::newRow("Escape on another button too") << u"plain"_s << int(Qt::Key_Escape) << true << QString() << QStringList{u"cancel"_s};
-    QTest::newRow("Escape without cancel button does nothing") << u"field"_s << int(Qt::Key_Escape) << false << QString() << none;
-    QTest::newRow("Escape with the cancel button disabled") << u"list"_s << int(Qt::Key_Escape) << true << u"cancel"_s << none;
-    QTest::newRow("space on a focused button presses it") << u"plain"_s << int(Qt::Key_Space) << true << QString() << QStringList{u"plain"_s};
+    QTest::newRow("Enter in the list: first default by creation")
+        << u"list"_s << int(Qt::Key_Return) << true << QString() << QStringList{u"first"_s};
+    QTest::newRow("keypad Enter in a text field")
+        << u"field"_s << int(Qt::Key_Enter) << true << QString() << QStringList{u"first"_s};
+    QTest::newRow("Enter on a plain button presses it")
+        << u"plain"_s << int(Qt::Key_Return) << true << QString() << QStringList{u"plain"_s};
+    QTest::newRow("Enter on the second default presses it")
+        << u"second"_s << int(Qt::Key_Return) << true << QString() << QStringList{u"second"_s};
+    QTest::newRow("Enter skips a disabled default")
+        << u"list"_s << int(Qt::Key_Return) << true << u"first"_s << QStringList{u"second"_s};
+    QTest::newRow("Escape presses the cancel button")
+        << u"list"_s << int(Qt::Key_Escape) << true << QString() << QStringList{u"cancel"_s};
+    QTest::newRow("Escape on another button too")
+        << u"plain"_s << int(Qt::Key_Escape) << true << QString() << QStringList{u"cancel"_s};
+    QTest::newRow("Escape without cancel button does nothing")
+        << u"field"_s << int(Qt::Key_Escape) << false << QString() << none;
+    QTest::newRow("Escape with the cancel button disabled")
+        << u"list"_s << int(Qt::Key_Escape) << true << u"cancel"_s << none;
+    QTest::newRow("space on a focused button presses it")
+        << u"plain"_s << int(Qt::Key_Space) << true << QString() << QStringList{u"plain"_s};
     QTest::newRow("space in the list presses nothing") << u"list"_s << int(Qt::Key_Space) << true << QString() << none;
 }
 
@@ -162,7 +174,7 @@ void DialogKeysTest::escapeEndsExecOnlyThroughCancelButton()
         leave->setCancel(true);
         QTest::keyClick(d.list, Qt::Key_Escape);
         if (d.dialog.isVisible())
-            d.dialog.done(-1); // no hanging on a fault
+            d.dialog.done(-1);  // no hanging on a fault
     });
     QCOMPARE(d.dialog.exec(), int(PictureButton::mrOk));
     QVERIFY(stillOpenAfterFirstEscape);

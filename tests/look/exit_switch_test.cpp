@@ -26,7 +26,8 @@ QPixmap Picture(const QColor &ink)
 }
 
 // The switch of the main window, alone in its own window.
-struct SwitchWindow {
+struct SwitchWindow
+{
     QWidget window;
     ExitSwitch *exitSwitch = new ExitSwitch(&window);
 
@@ -50,9 +51,10 @@ struct SwitchWindow {
 
 const QPoint kInside(25, 30);
 
-} // namespace
+}  // namespace
 
-class ExitSwitchTest : public QObject {
+class ExitSwitchTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -129,7 +131,7 @@ void ExitSwitchTest::pressFlipsAndShowsOnPicture()
     QVERIFY(s.exitSwitch->isOn());
     QVERIFY(s.exitSwitch->hasFocus());
     QCOMPARE(s.pictureInk().name(), kOnInk.name());
-    QCOMPARE(clicked.count(), 0); // the click is the release
+    QCOMPARE(clicked.count(), 0);  // the click is the release
 }
 
 void ExitSwitchTest::release_data()

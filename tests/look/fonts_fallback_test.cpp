@@ -10,7 +10,8 @@ using namespace velarin;
 
 // Without the desktop font files every design font is an outline face with
 // Cyrillic at the character height the design gives.
-class FontsFallbackTest : public QObject {
+class FontsFallbackTest : public QObject
+{
     Q_OBJECT
 
 private slots:

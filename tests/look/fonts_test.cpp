@@ -7,9 +7,9 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QtEndian>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QtEndian>
 
 using namespace velarin;
 
@@ -23,9 +23,10 @@ QByteArray readDesktopFont(const QString &name)
 
 const QString kSample = QStringLiteral("ОКНО ТЕСТИРОВАНИЯ");
 
-} // namespace
+}  // namespace
 
-class FontsTest : public QObject {
+class FontsTest : public QObject
+{
     Q_OBJECT
 
 private slots:

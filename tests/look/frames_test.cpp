@@ -30,9 +30,10 @@ QPalette framePalette()
 
 using Bevel = FramedPanel::Bevel;
 
-} // namespace
+}  // namespace
 
-class FramesTest : public QObject {
+class FramesTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -129,7 +130,7 @@ void FramesTest::placesControlsInsideTheEdge()
     const QImage image = panel.grab().toImage();
     QCOMPARE(panel.client()->geometry(), QRect(2, 2, 597, 301));
     QCOMPARE(image.pixelColor(74, 18), QColor(Qt::red));
-    QCOMPARE(image.pixelColor(2, 100), kHighlight); // raised outer bevel by default
+    QCOMPARE(image.pixelColor(2, 100), kHighlight);  // raised outer bevel by default
     QCOMPARE(image.pixelColor(100, 100), kFace);
 
     panel.show();
@@ -152,8 +153,8 @@ void FramesTest::separatorDrawsOnlyItsOutline()
     QCOMPARE(at(0, 0), kShadow);
     QCOMPARE(at(15, 0), kShadow);
     QCOMPARE(at(0, 4), kShadow);
-    QCOMPARE(at(0, 8), kShadow);      // bottom-left corner
-    QCOMPARE(at(29, 0), kHighlight); // top-right corner
+    QCOMPARE(at(0, 8), kShadow);  // bottom-left corner
+    QCOMPARE(at(29, 0), kHighlight);  // top-right corner
     QCOMPARE(at(29, 4), kHighlight);
     QCOMPARE(at(15, 8), kHighlight);
     QCOMPARE(at(29, 8), kHighlight);

@@ -16,9 +16,10 @@ QColor pixel(const QImage &image, int x, int y)
     return image.pixelColor(x, y);
 }
 
-} // namespace
+}  // namespace
 
-class GradientBackgroundTest : public QObject {
+class GradientBackgroundTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -78,7 +79,7 @@ void GradientBackgroundTest::fallingChannelsRoundTowardMinusInfinity()
 {
     const auto bands = gradientBands(rgb(10, 200, 7), rgb(0, 0, 0), 3 * kGradientBandHeight);
     QCOMPARE(bands.size(), 3);
-    QCOMPARE(bands[1].colour, rgb(6, 133, 4)); // 10 - 3.33.., 200 - 66.6.., 7 - 2.33..
+    QCOMPARE(bands[1].colour, rgb(6, 133, 4));  // 10 - 3.33.., 200 - 66.6.., 7 - 2.33..
     QCOMPARE(bands[2].colour, rgb(3, 66, 2));  // 10 - 6.66.., 200 - 133.3.., 7 - 4.66..
 }
 

@@ -57,9 +57,10 @@ QImage Drawn(const QFont &font, int density)
     return image;
 }
 
-} // namespace
+}  // namespace
 
-class HighDensityTest : public QObject {
+class HighDensityTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -153,7 +154,8 @@ void HighDensityTest::tracingNeedsOneReadableStrike()
 void HighDensityTest::picturesComeAtTheScreensDensity()
 {
     const QDir art(u":/art"_s);
-    const QStringList pictures = art.entryList({u"*.png"_s}, QDir::Files).filter(QRegularExpression(u"^[^@]+\\.png$"_s));
+    const QStringList pictures =
+        art.entryList({u"*.png"_s}, QDir::Files).filter(QRegularExpression(u"^[^@]+\\.png$"_s));
     QVERIFY(pictures.size() >= 10);
     const int density = Density();
     for (const QString &name : pictures) {

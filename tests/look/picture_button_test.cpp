@@ -13,10 +13,10 @@ using velarin::PictureButton;
 
 namespace {
 
-const QColor kKey(128, 128, 0);    // olive, as the standard strips use
-const QColor kNormal(200, 0, 0);   // ink of the normal cell
-const QColor kDisabled(0, 0, 200); // ink of the disabled cell
-const QColor kCorner(0, 160, 0);   // a top-left pixel that is not the key
+const QColor kKey(128, 128, 0);  // olive, as the standard strips use
+const QColor kNormal(200, 0, 0);  // ink of the normal cell
+const QColor kDisabled(0, 0, 200);  // ink of the disabled cell
+const QColor kCorner(0, 160, 0);  // a top-left pixel that is not the key
 
 // A two-cell strip of 10 x 10 cells: key colour all round a 4 x 4 square
 // in the middle of each cell, and one non-key pixel in the top-left corner.
@@ -49,9 +49,10 @@ void ShowActive(QWidget &window)
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
-} // namespace
+}  // namespace
 
-class PictureButtonTest : public QObject {
+class PictureButtonTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -71,7 +72,7 @@ void PictureButtonTest::keyColourShowsFace_data()
 {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QPoint>("cellPixel");
-    QTest::addColumn<QString>("expected"); // "face" or a colour name
+    QTest::addColumn<QString>("expected");  // "face" or a colour name
 
     QTest::newRow("key pixel shows the face") << true << QPoint(9, 9) << u"face"_s;
     QTest::newRow("bottom-left key pixel") << true << QPoint(0, 9) << u"face"_s;
@@ -182,7 +183,7 @@ void PictureButtonTest::pictureAndCaptionCentredTogether()
     }
     QCOMPARE(red.size(), QSize(4, 4));
     QVERIFY(!ink.isEmpty());
-    const QRect cell = red.adjusted(-3, -3, 3, 3); // the 10 x 10 cell
+    const QRect cell = red.adjusted(-3, -3, 3, 3);  // the 10 x 10 cell
     const int lineHeight = velarin::textCell(button.font()).height();
     if (!top) {
         // Caption 4 pixels right of the picture (its first letter may start
@@ -268,9 +269,10 @@ void PictureButtonTest::defaultFrameRepaintsWhenFocusMoves()
     // The default button is not itself losing or gaining the focus, yet
     // its frame must go: it has to be painted again.
     int paints = 0;
-    struct PaintCounter : QObject {
+    struct PaintCounter : QObject
+    {
         int *count;
-        explicit PaintCounter(int *c) : count(c) {}
+        explicit PaintCounter(int *c) : count(c) { }
         bool eventFilter(QObject *, QEvent *event) override
         {
             if (event->type() == QEvent::Paint)

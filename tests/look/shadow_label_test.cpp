@@ -34,9 +34,10 @@ QRect boundsOf(const QImage &image, const QColor &colour)
     return bounds;
 }
 
-} // namespace
+}  // namespace
 
-class ShadowLabelTest : public QObject {
+class ShadowLabelTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -63,7 +64,8 @@ void ShadowLabelTest::splitsLines_data()
     QTest::newRow("one line") << velarin << QStringList{velarin};
     QTest::newRow("break at the end adds no line") << velarin + u"\r\n"_s << QStringList{velarin};
     QTest::newRow("two lines") << QStringLiteral("a\r\nb") << QStringList{u"a"_s, u"b"_s};
-    QTest::newRow("empty line between counts") << QStringLiteral("a\r\n\r\nb") << QStringList{u"a"_s, QString(), u"b"_s};
+    QTest::newRow("empty line between counts")
+        << QStringLiteral("a\r\n\r\nb") << QStringList{u"a"_s, QString(), u"b"_s};
     QTest::newRow("two breaks at the end leave one empty line")
         << QStringLiteral("a\r\n\r\n") << QStringList{u"a"_s, QString()};
     QTest::newRow("only a break") << QStringLiteral("\r\n") << QStringList{QString()};
@@ -104,11 +106,12 @@ void ShadowLabelTest::sizesItselfToItsText_data()
     QTest::addColumn<QString>("widest");
     QTest::addColumn<int>("lines");
 
-    QTest::newRow("one line, depth 3") << QStringLiteral("Velarin v. 1.0") << 3 << QStringLiteral("Velarin v. 1.0") << 1;
-    QTest::newRow("break at the end, depth 2") << QStringLiteral("УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ !\r\n") << 2
-                                                << QStringLiteral("УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ !") << 1;
-    QTest::newRow("empty line counts, no shadow") << QStringLiteral("ab\r\n\r\nabcdef") << 0
-                                                   << QStringLiteral("abcdef") << 3;
+    QTest::newRow("one line, depth 3") << QStringLiteral("Velarin v. 1.0") << 3 << QStringLiteral("Velarin v. 1.0")
+                                       << 1;
+    QTest::newRow("break at the end, depth 2")
+        << QStringLiteral("УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ !\r\n") << 2 << QStringLiteral("УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ !") << 1;
+    QTest::newRow("empty line counts, no shadow")
+        << QStringLiteral("ab\r\n\r\nabcdef") << 0 << QStringLiteral("abcdef") << 3;
 }
 
 void ShadowLabelTest::sizesItselfToItsText()

@@ -16,7 +16,7 @@ namespace {
 constexpr QRgb kBackdrop = qRgb(0, 0, 255);
 
 // The label on a blue parent, grabbed as the window would show it.
-QImage Shown(TextLabel& label, QWidget& parent)
+QImage Shown(TextLabel &label, QWidget &parent)
 {
     parent.setAutoFillBackground(true);
     QPalette colours = parent.palette();
@@ -28,7 +28,7 @@ QImage Shown(TextLabel& label, QWidget& parent)
 }
 
 // Rows that hold at least one pixel of `ink`.
-QList<int> InkedRows(const QImage& image, QRgb ink)
+QList<int> InkedRows(const QImage &image, QRgb ink)
 {
     QList<int> rows;
     for (int y = 0; y < image.height(); ++y)
@@ -42,7 +42,8 @@ QList<int> InkedRows(const QImage& image, QRgb ink)
 
 }  // namespace
 
-class TextLabelTest : public QObject {
+class TextLabelTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -67,7 +68,8 @@ void TextLabelTest::linesStandOneTextCellApart()
     // The second "I" is the first moved down by exactly one text cell.
     const int cell = textCell(label.font()).height();
     QList<int> expected = oneLine;
-    for (int row : oneLine) expected << row + cell;
+    for (int row : oneLine)
+        expected << row + cell;
     QCOMPARE(InkedRows(Shown(label, parent), qRgb(255, 0, 0)), expected);
 }
 

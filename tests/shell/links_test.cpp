@@ -14,14 +14,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Setting(const char* value)
+QString Setting(const char *value)
 {
     return QString::fromUtf8(value);
 }
 
 }  // namespace
 
-class LinksTest : public QObject {
+class LinksTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -44,14 +45,12 @@ void LinksTest::webAddressForms_data()
     const QString sponsor = Setting(link_settings::kSponsorHost);
     const QString partner = Setting(link_settings::kSponsorPartner);
 
-    QTest::newRow("consultation") << links::Consultation() << maker << u"/consult.htm"_s
-                                  << QString();
+    QTest::newRow("consultation") << links::Consultation() << maker << u"/consult.htm"_s << QString();
     QTest::newRow("makers' home page") << links::MakersHomePage() << maker << u"/"_s << QString();
-    QTest::newRow("sponsor price list") << links::SponsorPriceList() << sponsor
-                                        << u"/porta.phtml"_s
+    QTest::newRow("sponsor price list") << links::SponsorPriceList() << sponsor << u"/porta.phtml"_s
                                         << u"from="_s + partner + u"&to=price4.htm"_s;
-    QTest::newRow("sponsor partner page") << links::SponsorPartnerPage() << sponsor
-                                          << u"/partner.phtml"_s << u"from="_s + partner;
+    QTest::newRow("sponsor partner page")
+        << links::SponsorPartnerPage() << sponsor << u"/partner.phtml"_s << u"from="_s + partner;
 }
 
 void LinksTest::webAddressForms()
@@ -90,9 +89,9 @@ void LinksTest::sponsorNameIsTheSetting()
 void LinksTest::openLinkHandsTheAddressToTheOpener()
 {
     QList<QUrl> opened;
-    ScopedLinkOpener guard([&](const QUrl& url) { opened << url; });
+    ScopedLinkOpener guard([&](const QUrl &url) { opened << url; });
 
-    for (const QString& address : {links::SponsorPriceList(), links::MakersMailbox()})
+    for (const QString &address : {links::SponsorPriceList(), links::MakersMailbox()})
         OpenLink(address);
 
     QCOMPARE(opened.size(), 2);
@@ -105,9 +104,9 @@ void LinksTest::scopedOpenerRestoresThePreviousOne()
 {
     QStringList outer;
     QStringList inner;
-    ScopedLinkOpener outerGuard([&](const QUrl& url) { outer << url.toString(); });
+    ScopedLinkOpener outerGuard([&](const QUrl &url) { outer << url.toString(); });
     {
-        ScopedLinkOpener innerGuard([&](const QUrl& url) { inner << url.toString(); });
+        ScopedLinkOpener innerGuard([&](const QUrl &url) { inner << url.toString(); });
         OpenLink(links::Consultation());
     }
     OpenLink(links::MakersHomePage());

@@ -22,25 +22,26 @@ namespace {
 
 const QString kTitle = u"Velarin"_s;
 
-struct ModalRun {
-    bool appeared = false;    // a modal box was up while the call waited
-    bool dismissed = false;   // what the test did to it closed it
+struct ModalRun
+{
+    bool appeared = false;  // a modal box was up while the call waited
+    bool dismissed = false;  // what the test did to it closed it
 };
 
 // Calls `show`, which must wait on a modal box; once the box is up, hands
 // it to `act`. A box that `act` leaves open is rejected so the run goes on.
-ModalRun RunModal(const std::function<void()>& show, const std::function<void(QWidget*)>& act)
+ModalRun RunModal(const std::function<void()> &show, const std::function<void(QWidget *)> &act)
 {
     ModalRun run;
     QTimer::singleShot(0, qApp, [&] {
-        QWidget* box = QApplication::activeModalWidget();
+        QWidget *box = QApplication::activeModalWidget();
         if (!box)
             return;
         run.appeared = true;
         QPointer<QWidget> alive(box);
         act(box);
         run.dismissed = !alive || !alive->isVisible();
-        if (auto* dialog = qobject_cast<QDialog*>(alive.data()); dialog && !run.dismissed)
+        if (auto *dialog = qobject_cast<QDialog *>(alive.data()); dialog && !run.dismissed)
             dialog->reject();
     });
     show();
@@ -48,13 +49,13 @@ ModalRun RunModal(const std::function<void()>& show, const std::function<void(QW
 }
 
 // Where a key typed into the box goes: its focused control.
-QWidget* KeyTarget(QWidget* box)
+QWidget *KeyTarget(QWidget *box)
 {
-    QWidget* focus = box->focusWidget();
+    QWidget *focus = box->focusWidget();
     return focus ? focus : box;
 }
 
-void PressEnter(QWidget* box)
+void PressEnter(QWidget *box)
 {
     QTest::keyClick(KeyTarget(box), Qt::Key_Return);
 }
@@ -64,14 +65,15 @@ int HalfScreenWidth()
     return QGuiApplication::primaryScreen()->geometry().width() / 2;
 }
 
-QWidget* InformationText(QWidget* box)
+QWidget *InformationText(QWidget *box)
 {
-    return box->findChild<QWidget*>(kInformationTextName);
+    return box->findChild<QWidget *>(kInformationTextName);
 }
 
 }  // namespace
 
-class MessagesTest : public QObject {
+class MessagesTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -100,7 +102,7 @@ void MessagesTest::informationIsDismissed()
 {
     QFETCH(int, key);
     const ModalRun run = RunModal([] { ShowInformation(u"Результаты сохранены."_s); },
-                                  [&](QWidget* box) {
+                                  [&](QWidget *box) {
                                       if (key)
                                           QTest::keyClick(KeyTarget(box), Qt::Key(key));
                                       else
@@ -123,19 +125,19 @@ void MessagesTest::informationLooks()
     bool anyIcon = false;
 
     const ModalRun run = RunModal([] { ShowInformation(u"Результаты сохранены."_s); },
-                                  [&](QWidget* box) {
+                                  [&](QWidget *box) {
                                       title = box->windowTitle();
                                       name = box->objectName();
                                       modality = box->windowModality();
-                                      for (auto* button : box->findChildren<QPushButton*>()) {
+                                      for (auto *button : box->findChildren<QPushButton *>()) {
                                           buttons << button->text();
                                           buttonCentre = button->geometry().center().x();
                                       }
                                       boxCentre = box->rect().center().x();
                                       centre = box->geometry().center();
-                                      if (QWidget* text = InformationText(box))
+                                      if (QWidget *text = InformationText(box))
                                           textFont = text->font();
-                                      for (auto* label : box->findChildren<QLabel*>())
+                                      for (auto *label : box->findChildren<QLabel *>())
                                           anyIcon = anyIcon || !label->pixmap().isNull();
                                       PressEnter(box);
                                   });
@@ -179,8 +181,8 @@ void MessagesTest::informationWraps()
     QSize textSize;
     QFont font;
     const ModalRun run = RunModal([&] { ShowInformation(text); },
-                                  [&](QWidget* box) {
-                                      if (QWidget* shown = InformationText(box)) {
+                                  [&](QWidget *box) {
+                                      if (QWidget *shown = InformationText(box)) {
                                           textSize = shown->size();
                                           font = shown->font();
                                       }
@@ -193,8 +195,7 @@ void MessagesTest::informationWraps()
     const int lines = qRound(double(textSize.height()) / metrics.lineSpacing());
     QVERIFY2(lines >= minLines && lines <= maxLines, qPrintable(u"%1 lines"_s.arg(lines)));
     QVERIFY2(textSize.width() <= HalfScreenWidth(),
-             qPrintable(u"%1 px wide, half the screen is %2"_s.arg(textSize.width())
-                            .arg(HalfScreenWidth())));
+             qPrintable(u"%1 px wide, half the screen is %2"_s.arg(textSize.width()).arg(HalfScreenWidth())));
     if (fillsHalfScreen)
         QVERIFY(textSize.width() > HalfScreenWidth() - metrics.horizontalAdvance(u"отношения W"_s));
 }
@@ -204,10 +205,8 @@ void MessagesTest::errorBoxText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("Latin letter") << u"Cannot create file /x/Анна.lst"_s
-                                  << u"Cannot create file /x/Анна.lst."_s;
-    QTest::newRow("Cyrillic letter") << u"Не удалось создать файл"_s
-                                     << u"Не удалось создать файл."_s;
+    QTest::newRow("Latin letter") << u"Cannot create file /x/Анна.lst"_s << u"Cannot create file /x/Анна.lst."_s;
+    QTest::newRow("Cyrillic letter") << u"Не удалось создать файл"_s << u"Не удалось создать файл."_s;
     QTest::newRow("digit") << u"Error 5"_s << u"Error 5."_s;
     QTest::newRow("slash, the first code after '.'") << u"/x/"_s << u"/x/."_s;
     QTest::newRow("full stop") << u"Done."_s << u"Done."_s;
@@ -252,22 +251,21 @@ void MessagesTest::errorBox()
     QList<QMessageBox::StandardButton> buttons;
     Qt::WindowModality modality = Qt::NonModal;
 
-    const ModalRun run = RunModal(
-        [] { ShowError(u"Cannot create file /x/<Анна>.lst"_s); },
-        [&](QWidget* widget) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (!box)
-                return;
-            name = box->objectName();
-            title = box->windowTitle();
-            text = box->text();
-            format = box->textFormat();
-            icon = box->icon();
-            for (QAbstractButton* button : box->buttons())
-                buttons << box->standardButton(button);
-            modality = box->windowModality();
-            QTest::keyClick(KeyTarget(box), Qt::Key(key));
-        });
+    const ModalRun run = RunModal([] { ShowError(u"Cannot create file /x/<Анна>.lst"_s); },
+                                  [&](QWidget *widget) {
+                                      auto *box = qobject_cast<QMessageBox *>(widget);
+                                      if (!box)
+                                          return;
+                                      name = box->objectName();
+                                      title = box->windowTitle();
+                                      text = box->text();
+                                      format = box->textFormat();
+                                      icon = box->icon();
+                                      for (QAbstractButton *button : box->buttons())
+                                          buttons << box->standardButton(button);
+                                      modality = box->windowModality();
+                                      QTest::keyClick(KeyTarget(box), Qt::Key(key));
+                                  });
     QVERIFY(run.appeared);
     QVERIFY(run.dismissed);
     QCOMPARE(name, QString(kErrorBoxName));

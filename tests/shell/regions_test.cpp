@@ -16,13 +16,14 @@ using namespace velarin;
 
 namespace {
 
-struct Span {
-    int left = 0;   // first pixel inside
+struct Span
+{
+    int left = 0;  // first pixel inside
     int right = 0;  // first pixel outside
 };
 
 // The one span of row y, or an empty span when the row is outside.
-Span RowSpan(const QRegion& region, int y)
+Span RowSpan(const QRegion &region, int y)
 {
     const QRegion row = region.intersected(QRect(-10000, y, 20000, 1));
     if (row.isEmpty())
@@ -46,7 +47,7 @@ double IdealInset(int w, int h, int row)
     return cx - cx * std::sqrt(t);
 }
 
-QStringList Picture(const QRegion& region, const QRect& area)
+QStringList Picture(const QRegion &region, const QRect &area)
 {
     QStringList rows;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -61,8 +62,7 @@ QStringList Picture(const QRegion& region, const QRect& area)
 // Checks every row of a rounded box [0.. right) x [top.. bottom) offset by
 // `left`: one span per row, centred, mirrored top to bottom, the corner
 // rows within a pixel of the true ellipse, the straight sides full width.
-void CheckRoundedRows(const QRegion& region, int left, int top, int right, int bottom, int ew,
-                      int eh)
+void CheckRoundedRows(const QRegion &region, int left, int top, int right, int bottom, int ew, int eh)
 {
     const int upperRows = eh / 2;
     const int lowerStart = bottom - (eh - upperRows);
@@ -73,8 +73,7 @@ void CheckRoundedRows(const QRegion& region, int left, int top, int right, int b
         QVERIFY2(span.left >= 0 && span.right > span.left,
                  qPrintable(QStringLiteral("row %1 is not a single span").arg(y)));
         QVERIFY2(leftInset == rightInset,
-                 qPrintable(QStringLiteral("row %1 is lopsided: %2 vs %3")
-                                .arg(y).arg(leftInset).arg(rightInset)));
+                 qPrintable(QStringLiteral("row %1 is lopsided: %2 vs %3").arg(y).arg(leftInset).arg(rightInset)));
         const Span mirrored = RowSpan(region, top + bottom - 1 - y);
         QVERIFY2(mirrored.left == span.left && mirrored.right == span.right,
                  qPrintable(QStringLiteral("row %1 does not mirror its partner").arg(y)));
@@ -88,16 +87,17 @@ void CheckRoundedRows(const QRegion& region, int left, int top, int right, int b
             QVERIFY2(leftInset == 0, qPrintable(QStringLiteral("side row %1 is cut").arg(y)));
         } else {
             const double ideal = IdealInset(ew, eh, ellipseRow);
-            QVERIFY2(std::abs(leftInset - ideal) <= 1.0,
-                     qPrintable(QStringLiteral("row %1: inset %2, the ellipse gives %3")
-                                    .arg(y).arg(leftInset).arg(ideal)));
+            QVERIFY2(
+                std::abs(leftInset - ideal) <= 1.0,
+                qPrintable(QStringLiteral("row %1: inset %2, the ellipse gives %3").arg(y).arg(leftInset).arg(ideal)));
         }
     }
 }
 
 }  // namespace
 
-class RegionsTest : public QObject {
+class RegionsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -117,12 +117,9 @@ void RegionsTest::windowShape_data()
     QTest::addColumn<QPoint>("rightBottom");
     QTest::addColumn<QSize>("corner");
 
-    QTest::newRow("main window") << QSize(511, 361) << 400 << 250 << QPoint(491, 341)
-                                 << QSize(111, 111);
-    QTest::newRow("test window") << QSize(708, 539) << 480 << 270 << QPoint(688, 519)
-                                 << QSize(228, 269);
-    QTest::newRow("results window") << QSize(579, 501) << 500 << 300 << QPoint(559, 481)
-                                    << QSize(79, 201);
+    QTest::newRow("main window") << QSize(511, 361) << 400 << 250 << QPoint(491, 341) << QSize(111, 111);
+    QTest::newRow("test window") << QSize(708, 539) << 480 << 270 << QPoint(688, 519) << QSize(228, 269);
+    QTest::newRow("results window") << QSize(579, 501) << 500 << 300 << QPoint(559, 481) << QSize(79, 201);
 }
 
 void RegionsTest::windowShape()
@@ -155,10 +152,8 @@ void RegionsTest::windowShape()
     QVERIFY(!shape.contains(QPoint(size.width() - 1, size.height() - 1)));
 
     // The four corner pixels of the box are cut away.
-    for (const QPoint& p : {QPoint(0, 0), QPoint(right - 1, 0), QPoint(0, bottom - 1),
-                            QPoint(right - 1, bottom - 1)})
-        QVERIFY2(!shape.contains(p), qPrintable(QStringLiteral("corner %1,%2 is inside")
-                                                     .arg(p.x()).arg(p.y())));
+    for (const QPoint &p : {QPoint(0, 0), QPoint(right - 1, 0), QPoint(0, bottom - 1), QPoint(right - 1, bottom - 1)})
+        QVERIFY2(!shape.contains(p), qPrintable(QStringLiteral("corner %1,%2 is inside").arg(p.x()).arg(p.y())));
 
     // Points on each corner's diagonal: inside at 0.9 of the ellipse's
     // radius, outside at 1.1.
@@ -168,11 +163,10 @@ void RegionsTest::windowShape()
         const int x = qRound(rx - rx * reach * M_SQRT1_2);
         const int y = qRound(ry - ry * reach * M_SQRT1_2);
         const bool inside = reach < 1.0;
-        for (const QPoint& p : {QPoint(x, y), QPoint(right - 1 - x, y),
-                                QPoint(x, bottom - 1 - y), QPoint(right - 1 - x, bottom - 1 - y)})
+        for (const QPoint &p :
+             {QPoint(x, y), QPoint(right - 1 - x, y), QPoint(x, bottom - 1 - y), QPoint(right - 1 - x, bottom - 1 - y)})
             QVERIFY2(shape.contains(p) == inside,
-                     qPrintable(QStringLiteral("%1,%2 at %3 of the radius")
-                                    .arg(p.x()).arg(p.y()).arg(reach)));
+                     qPrintable(QStringLiteral("%1,%2 at %3 of the radius").arg(p.x()).arg(p.y()).arg(reach)));
     }
     QVERIFY(shape.contains(QPoint(right / 2, bottom / 2)));
 
@@ -216,9 +210,8 @@ void RegionsTest::buttonEllipse()
 void RegionsTest::smallShapesPixelByPixel()
 {
     const QStringList circle8 = {
-        QStringLiteral("..####.."), QStringLiteral(".######."), QStringLiteral("########"),
-        QStringLiteral("########"), QStringLiteral("########"), QStringLiteral("########"),
-        QStringLiteral(".######."), QStringLiteral("..####.."),
+        QStringLiteral("..####.."), QStringLiteral(".######."), QStringLiteral("########"), QStringLiteral("########"),
+        QStringLiteral("########"), QStringLiteral("########"), QStringLiteral(".######."), QStringLiteral("..####.."),
     };
     QCOMPARE(Picture(EllipticRegion(0, 0, 8, 8), QRect(0, 0, 8, 8)), circle8);
 
@@ -231,9 +224,8 @@ void RegionsTest::smallShapesPixelByPixel()
 
     // A round rectangle is its corner ellipse split apart by straight sides.
     const QStringList roundRect = {
-        QStringLiteral(".########."), QStringLiteral("##########"),
-        QStringLiteral("##########"), QStringLiteral("##########"),
-        QStringLiteral(".########."),
+        QStringLiteral(".########."), QStringLiteral("##########"), QStringLiteral("##########"),
+        QStringLiteral("##########"), QStringLiteral(".########."),
     };
     QCOMPARE(Picture(RoundRectRegion(0, 0, 10, 5, 4, 4), QRect(0, 0, 10, 5)), roundRect);
 }

@@ -39,18 +39,18 @@ const QColor kWindowColour(255, 255, 0);
 const QColor kButtonColour(0, 0, 255);
 
 // A plain coloured widget that notes where it is pressed.
-class ClickTarget : public QWidget {
+class ClickTarget : public QWidget
+{
 public:
-    ClickTarget(const QColor& colour, QWidget* parent, Qt::WindowFlags flags = {})
+    ClickTarget(const QColor &colour, QWidget *parent, Qt::WindowFlags flags = {})
         : QWidget(parent, flags), m_colour(colour)
-    {
-    }
+    { }
 
     QList<QPoint> presses;
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_colour); }
-    void mousePressEvent(QMouseEvent* event) override { presses << event->position().toPoint(); }
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_colour); }
+    void mousePressEvent(QMouseEvent *event) override { presses << event->position().toPoint(); }
 
 private:
     QColor m_colour;
@@ -58,7 +58,8 @@ private:
 
 }  // namespace
 
-class ShapeX11Test : public QObject {
+class ShapeX11Test : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -68,17 +69,16 @@ private slots:
     void cleanupTestCase();
 
 private:
-    void click(const QPoint& windowPoint);
+    void click(const QPoint &windowPoint);
 
     QString m_xdotool;
     std::unique_ptr<ClickTarget> m_window;
-    ClickTarget* m_button = nullptr;
+    ClickTarget *m_button = nullptr;
 };
 
 void ShapeX11Test::initTestCase()
 {
-    QVERIFY2(QGuiApplication::platformName() == u"xcb"_s,
-             "needs a real X server: run it through tests/with-xvfb.sh");
+    QVERIFY2(QGuiApplication::platformName() == u"xcb"_s, "needs a real X server: run it through tests/with-xvfb.sh");
     m_xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
     QVERIFY2(!m_xdotool.isEmpty(), "xdotool is not installed (scripts/install-deps.sh)");
 
@@ -93,31 +93,31 @@ void ShapeX11Test::initTestCase()
     QCOMPARE(m_window->geometry(), QRect(kWindowPosition, kWindowSize));
 }
 
-void ShapeX11Test::click(const QPoint& windowPoint)
+void ShapeX11Test::click(const QPoint &windowPoint)
 {
     const QPoint onScreen = kWindowPosition + windowPoint;
     QProcess xdotool;
-    xdotool.start(m_xdotool, {u"mousemove"_s, QString::number(onScreen.x()),
-                              QString::number(onScreen.y()), u"click"_s, u"1"_s});
+    xdotool.start(m_xdotool,
+                  {u"mousemove"_s, QString::number(onScreen.x()), QString::number(onScreen.y()), u"click"_s, u"1"_s});
     QVERIFY(xdotool.waitForFinished());
     QCOMPARE(xdotool.exitCode(), 0);
 }
 
 void ShapeX11Test::clicksOutsideTheShapeMissTheWindow()
 {
-    const int right = kWindowSize.width() - kShapeEdgeStrip;    // first cut column
+    const int right = kWindowSize.width() - kShapeEdgeStrip;  // first cut column
     const int bottom = kWindowSize.height() - kShapeEdgeStrip;  // first cut row
     const QList<QPoint> cutAway = {
-        {3, 3},                                   // top-left corner
-        {right - 4, 3},                           // top-right corner
-        {3, bottom - 4},                          // bottom-left corner
-        {right, kWindowSize.height() / 2},        // the right strip, its first column
-        {kWindowSize.width() - 3, 150},           // the right strip, its last column
-        {kWindowSize.width() / 2, bottom},        // the bottom strip, its first row
-        {200, kWindowSize.height() - 3},          // the bottom strip, its last row
+        {3, 3},  // top-left corner
+        {right - 4, 3},  // top-right corner
+        {3, bottom - 4},  // bottom-left corner
+        {right, kWindowSize.height() / 2},  // the right strip, its first column
+        {kWindowSize.width() - 3, 150},  // the right strip, its last column
+        {kWindowSize.width() / 2, bottom},  // the bottom strip, its first row
+        {200, kWindowSize.height() - 3},  // the bottom strip, its last row
         {kWindowSize.width() - 3, kWindowSize.height() - 3},
     };
-    for (const QPoint& p : cutAway)
+    for (const QPoint &p : cutAway)
         click(p);
     // X delivers events in order: if any click above had reached the window
     // it would be noted before this one.
@@ -138,7 +138,7 @@ void ShapeX11Test::clicksOutsideTheShapeMissTheWindow()
 
 void ShapeX11Test::screenShowsTheDesktopWhereTheShapeIsCut()
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
+    QScreen *screen = QGuiApplication::primaryScreen();
     const QPoint inside = kWindowPosition + QPoint(250, 100);
     QImage shot;
     // Wait for the window to be painted before reading pixels.
@@ -154,9 +154,9 @@ void ShapeX11Test::screenShowsTheDesktopWhereTheShapeIsCut()
     for (int y = 0; y < kWindowSize.height(); ++y) {
         for (int x = 0; x < kWindowSize.width(); ++x) {
             const QPoint p(x, y);
-            const QColor expected = buttonShape.contains(p)   ? kButtonColour
-                                    : windowShape.contains(p) ? kWindowColour
-                                                              : desktop;
+            const QColor expected = buttonShape.contains(p) ? kButtonColour
+                : windowShape.contains(p)                   ? kWindowColour
+                                                            : desktop;
             const QColor seen(shot.pixel(kWindowPosition + p));
             if (seen != expected && wrong++ == 0)
                 firstWrong = u"%1,%2 is %3, not %4"_s.arg(x).arg(y).arg(seen.name(), expected.name());

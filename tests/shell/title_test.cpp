@@ -9,7 +9,8 @@
 using namespace velarin;
 using namespace Qt::StringLiterals;
 
-class TitleTest : public QObject {
+class TitleTest : public QObject
+{
     Q_OBJECT
 
 private slots:

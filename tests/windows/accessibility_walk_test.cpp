@@ -32,7 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QAccessibleInterface* Accessible(QObject* object)
+QAccessibleInterface *Accessible(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);
 }
@@ -63,20 +63,21 @@ bool SaysNothing(QAccessible::Role role)
     return role == QAccessible::NoRole || role == QAccessible::Client || role == QAccessible::Whitespace;
 }
 
-struct Walk {
-    QSet<QObject*> reached;
+struct Walk
+{
+    QSet<QObject *> reached;
     QStringList faults;
 
-    void visit(QAccessibleInterface* node, const QString& path)
+    void visit(QAccessibleInterface *node, const QString &path)
     {
         if (!node || !node->isValid()) {
             faults << path + u": an invalid interface"_s;
             return;
         }
-        if (QObject* object = node->object())
+        if (QObject *object = node->object())
             reached.insert(object);
-        const QString here = path + u'/' + (node->object() ? node->object()->objectName() : QString())
-                             + u'(' + QString::number(node->role()) + u')';
+        const QString here = path + u'/' + (node->object() ? node->object()->objectName() : QString()) + u'('
+            + QString::number(node->role()) + u')';
         if (IsInteractive(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty())
             faults << here + u": no name"_s;
         for (int i = 0; i < node->childCount(); ++i)
@@ -85,20 +86,21 @@ struct Walk {
 };
 
 // What a user can act on: whatever takes the focus by Tab, and buttons.
-bool ActsOnIt(const QWidget* widget)
+bool ActsOnIt(const QWidget *widget)
 {
-    return (widget->focusPolicy() & Qt::TabFocus) || qobject_cast<const QAbstractButton*>(widget)
-           || qobject_cast<const ExitSwitch*>(widget);
+    return (widget->focusPolicy() & Qt::TabFocus) || qobject_cast<const QAbstractButton *>(widget)
+        || qobject_cast<const ExitSwitch *>(widget);
 }
 
-QString Name(QObject* object)
+QString Name(QObject *object)
 {
     return Accessible(object)->text(QAccessible::Name);
 }
 
 }  // namespace
 
-class AccessibilityWalkTest : public QObject {
+class AccessibilityWalkTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -127,34 +129,34 @@ void AccessibilityWalkTest::cleanupTestCase()
 
 void AccessibilityWalkTest::everyControlHasARoleAndAName_data()
 {
-    QTest::addColumn<QWidget*>("window");
+    QTest::addColumn<QWidget *>("window");
     QTest::addColumn<int>("controls");  // what a user acts on, at least
-    const TWindowSet& w = Windows();
-    QTest::newRow("main") << static_cast<QWidget*>(w.Form1) << 3;
-    QTest::newRow("sponsor information") << static_cast<QWidget*>(w.VelarinInfo) << 3;
-    QTest::newRow("test") << static_cast<QWidget*>(w.TestWin) << 6;
-    QTest::newRow("results") << static_cast<QWidget*>(w.LoveRes) << 12;
-    QTest::newRow("About") << static_cast<QWidget*>(w.AboutVelarin) << 1;
+    const TWindowSet &w = Windows();
+    QTest::newRow("main") << static_cast<QWidget *>(w.Form1) << 3;
+    QTest::newRow("sponsor information") << static_cast<QWidget *>(w.VelarinInfo) << 3;
+    QTest::newRow("test") << static_cast<QWidget *>(w.TestWin) << 6;
+    QTest::newRow("results") << static_cast<QWidget *>(w.LoveRes) << 12;
+    QTest::newRow("About") << static_cast<QWidget *>(w.AboutVelarin) << 1;
 }
 
 void AccessibilityWalkTest::everyControlHasARoleAndAName()
 {
-    QFETCH(QWidget*, window);
+    QFETCH(QWidget *, window);
     QFETCH(int, controls);
     Walk walk;
     walk.visit(Accessible(window), QString());
     QVERIFY2(walk.faults.isEmpty(), qPrintable(walk.faults.join(u'\n')));
 
     int checked = 0;
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
         // The main window is the parent of the other four.
         if (widget->window() != window || !ActsOnIt(widget))
             continue;
         ++checked;
-        const QString what = widget->objectName() + u" ("_s + QString::fromLatin1(widget->metaObject()->className())
-                             + u')';
+        const QString what =
+            widget->objectName() + u" ("_s + QString::fromLatin1(widget->metaObject()->className()) + u')';
         QVERIFY2(walk.reached.contains(widget), qPrintable(what + u" is not in the window's tree"_s));
-        QAccessibleInterface* control = Accessible(widget);
+        QAccessibleInterface *control = Accessible(widget);
         QVERIFY2(!SaysNothing(control->role()), qPrintable(what + u" has no role"_s));
         QVERIFY2(!control->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(what + u" has no name"_s));
         QVERIFY2(control->state().focusable, qPrintable(what + u" is not focusable"_s));
@@ -164,14 +166,13 @@ void AccessibilityWalkTest::everyControlHasARoleAndAName()
 
 void AccessibilityWalkTest::mainWindow()
 {
-    TForm1* form = Windows().Form1;
+    TForm1 *form = Windows().Form1;
     QCOMPARE(Name(form->BitBtn1), u"Информация"_s);
     QCOMPARE(Name(form->BitBtn2), u"Запуск"_s);
     QCOMPARE(Accessible(form->BitBtn1)->role(), QAccessible::Button);
-    QCOMPARE(Name(form->Image1),
-             u"Velarin Version 1.0 Насколько Вы понимаете психологию романтических отношений?"_s);
+    QCOMPARE(Name(form->Image1), u"Velarin Version 1.0 Насколько Вы понимаете психологию романтических отношений?"_s);
 
-    QAccessibleInterface* exitSwitch = Accessible(form->RxSwitch1);
+    QAccessibleInterface *exitSwitch = Accessible(form->RxSwitch1);
     QCOMPARE(exitSwitch->role(), QAccessible::Button);
     QCOMPARE(exitSwitch->text(QAccessible::Name), u"ВЫХОД"_s);
     QVERIFY(exitSwitch->state().checkable);
@@ -184,7 +185,7 @@ void AccessibilityWalkTest::mainWindow()
 
 void AccessibilityWalkTest::testWindow()
 {
-    TTestWin* test = Windows().TestWin;
+    TTestWin *test = Windows().TestWin;
     QCOMPARE(Name(test->BitBtn1), u"РЕЗУЛЬТАТЫ"_s);
     QCOMPARE(Name(test->BitBtn2), u"О ПРОГРАММЕ"_s);
     QCOMPARE(Name(test->BitBtn3), u"ВЫХОД"_s);
@@ -194,14 +195,14 @@ void AccessibilityWalkTest::testWindow()
     QCOMPARE(Name(test->vg2Label1), u"ОКНО ТЕСТИРОВАНИЯ Velarin 1.0"_s);
 
     // The list, named by the instruction above it, and its twenty rows.
-    QAccessibleInterface* list = Accessible(test->CheckListBox1);
+    QAccessibleInterface *list = Accessible(test->CheckListBox1);
     QCOMPARE(list->role(), QAccessible::List);
     QCOMPARE(list->text(QAccessible::Name),
              u"ИНСТРУКЦИЯ: внимательно читайте каждое из приведённых здесь утверждений и отмечайте галочкой "
              u"слева те из них, с которыми Вы в целом СОГЛАСНЫ"_s);
     QCOMPARE(list->childCount(), int(StatementBank().size()));
     for (int row = 0; row < list->childCount(); ++row) {
-        QAccessibleInterface* item = list->child(row);
+        QAccessibleInterface *item = list->child(row);
         QCOMPARE(item->role(), QAccessible::ListItem);
         QCOMPARE(item->text(QAccessible::Name), QString::fromStdString(StatementBank()[std::size_t(row)].Text));
         QVERIFY(item->state().checkable);
@@ -216,14 +217,15 @@ void AccessibilityWalkTest::testWindow()
 
 void AccessibilityWalkTest::resultsWindow()
 {
-    TLoveRes* results = Windows().LoveRes;
-    QCOMPARE(Name(results->BitBtn1), u"ВЫ МОЖЕТЕ ПОЛУЧИТЬ БЕСПЛАТНУЮ ON-LINE КОНСУЛЬТАЦИЮ ПО ВОПРОСАМ ЛЮБВИ, "
-                                     u"КРАСОТЫ И СЕКСУАЛЬНЫХ ОТНОШЕНИЙ НА НАШЕМ САЙТЕ"_s);
+    TLoveRes *results = Windows().LoveRes;
+    QCOMPARE(Name(results->BitBtn1),
+             u"ВЫ МОЖЕТЕ ПОЛУЧИТЬ БЕСПЛАТНУЮ ON-LINE КОНСУЛЬТАЦИЮ ПО ВОПРОСАМ ЛЮБВИ, "
+             u"КРАСОТЫ И СЕКСУАЛЬНЫХ ОТНОШЕНИЙ НА НАШЕМ САЙТЕ"_s);
     QCOMPARE(Name(results->BitBtn2), u"СОХРАНИТЬ"_s);
     QCOMPARE(Name(results->BitBtn3), u"СПРАВКА"_s);
     QCOMPARE(Name(results->BitBtn4), u"ВЫХОД"_s);
 
-    const std::pair<QLineEdit*, QString> fields[] = {
+    const std::pair<QLineEdit *, QString> fields[] = {
         {results->Edit1, u"ПРАВИЛЬНЫХ ОТВЕТОВ"_s},
         {results->Edit2, u"НЕПРАВИЛЬНЫХ ОТВЕТОВ"_s},
         {results->Edit3, u"ОЦЕНКА ВАШИХ ЗНАНИЙ"_s},
@@ -233,8 +235,8 @@ void AccessibilityWalkTest::resultsWindow()
         {results->Edit7, u"пол"_s},
         {results->Edit8, u"профессия"_s},
     };
-    for (const auto& [field, name] : fields) {
-        QAccessibleInterface* control = Accessible(field);
+    for (const auto &[field, name] : fields) {
+        QAccessibleInterface *control = Accessible(field);
         QCOMPARE(control->role(), QAccessible::EditableText);
         QCOMPARE(control->text(QAccessible::Name), name);
         // The four results are read-only; the personal data is typed.
@@ -254,15 +256,16 @@ void AccessibilityWalkTest::resultsWindow()
 
 void AccessibilityWalkTest::informationWindows()
 {
-    TVelarinInfo* sponsor = Windows().VelarinInfo;
+    TVelarinInfo *sponsor = Windows().VelarinInfo;
     QVERIFY(Name(sponsor->BitBtn1).startsWith(u"ПРОДАЖА ПОРТАТИВНОЙ ТЕХНИКИ НА "_s));
     QCOMPARE(Name(sponsor->BitBtn3), u"ПОКИНУТЬ МОДУЛЬ"_s);
     QVERIFY(Name(sponsor->BitBtn2).startsWith(u"НАЧАТЬ ЗАРАБОТОК ДЕНЕГ С "_s));
     QCOMPARE(Name(sponsor->vg2Label1), u"УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ Velarin v1.0 !"_s);
-    QVERIFY(Name(sponsor->vg2Label2).endsWith(u"Наши программы постоянно совершенствуются, поэтому мы убедительно "
-                                              u"просим Вас высылать свои результаты на наш e-mail (файл ваше_имя.lst)."_s));
+    QVERIFY(Name(sponsor->vg2Label2)
+                .endsWith(u"Наши программы постоянно совершенствуются, поэтому мы убедительно "
+                          u"просим Вас высылать свои результаты на наш e-mail (файл ваше_имя.lst)."_s));
 
-    TAboutVelarin* about = Windows().AboutVelarin;
+    TAboutVelarin *about = Windows().AboutVelarin;
     QCOMPARE(Name(about->BitBtn1), u"OK"_s);
     QVERIFY(Accessible(about->BitBtn1)->state().defaultButton);
     QCOMPARE(Name(about->vg2Label1), u"Velarin v. 1.0"_s);
@@ -273,16 +276,17 @@ void AccessibilityWalkTest::informationMessageInTheWindow()
 {
     QString role;
     QString value;
-    WhenModal([&](QWidget* shown) {
+    WhenModal([&](QWidget *shown) {
         QVERIFY(shown);
-        QAccessibleInterface* box = Accessible(shown);
+        QAccessibleInterface *box = Accessible(shown);
         role = QString::number(box->role());
         value = box->text(QAccessible::Value);
     });
     Windows().LoveRes->BitBtn3->click();
     QCOMPARE(role, QString::number(QAccessible::AlertMessage));
-    QCOMPARE(value, u"Каждый ответ имеет свою сложность, а потому Ваш итоговый балл зависит не только от числа "
-                    u"верных ответов, но и от их типа."_s);
+    QCOMPARE(value,
+             u"Каждый ответ имеет свою сложность, а потому Ваш итоговый балл зависит не только от числа "
+             u"верных ответов, но и от их типа."_s);
 }
 
 QTEST_MAIN(AccessibilityWalkTest)

@@ -30,7 +30,7 @@ namespace {
 // (x + 16, y + 24).
 constexpr QPoint kPictureOffset{16, 24};
 
-void ShowActive(QWidget* window)
+void ShowActive(QWidget *window)
 {
     window->show();
     window->activateWindow();
@@ -39,7 +39,7 @@ void ShowActive(QWidget* window)
 
 // Runs the application's event loop with the main window up; `act` runs in
 // it. Returns the loop's exit status once the run ends.
-int RunApplication(TForm1* form, const std::function<void()>& act)
+int RunApplication(TForm1 *form, const std::function<void()> &act)
 {
     QTimer::singleShot(0, form, [form, act] {
         form->show();
@@ -53,7 +53,8 @@ int RunApplication(TForm1* form, const std::function<void()>& act)
 
 }  // namespace
 
-class Form1Test : public QObject {
+class Form1Test : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -73,7 +74,7 @@ private slots:
     void startButtonEndsTheRunWhenTestWindowReturns();
 
 private:
-    TForm1* m_form = nullptr;
+    TForm1 *m_form = nullptr;
 };
 
 void Form1Test::initTestCase()
@@ -87,7 +88,10 @@ void Form1Test::initTestCase()
     ShowActive(m_form);
 }
 
-void Form1Test::cleanupTestCase() { DestroyWindowSet(); }
+void Form1Test::cleanupTestCase()
+{
+    DestroyWindowSet();
+}
 
 void Form1Test::shapedWithRoundDiscs()
 {
@@ -99,8 +103,8 @@ void Form1Test::shapedWithRoundDiscs()
 
     const QRegion window = m_form->mask();
     QVERIFY(window.contains(QPoint(255, 0)));
-    QVERIFY(!window.contains(QPoint(0, 0)));       // a cut-away corner
-    QVERIFY(!window.contains(QPoint(495, 180)));   // the 20-pixel strip
+    QVERIFY(!window.contains(QPoint(0, 0)));  // a cut-away corner
+    QVERIFY(!window.contains(QPoint(495, 180)));  // the 20-pixel strip
     // A press on the button's square corner, outside the disc, is no click.
     int clicks = 0;
     QObject context;
@@ -123,8 +127,7 @@ void Form1Test::pictureDrawnUnscaledFromItsOffset()
     // The disc picture, larger than its button, is centred on it unscaled:
     // the 121 x 116 disc on the 105 x 97 button starts at (-8, -9).
     const QRect button = m_form->BitBtn1->geometry();
-    const QPoint discOrigin((button.width() - infoDisc.width()) / 2,
-                            (button.height() - infoDisc.height()) / 2);
+    const QPoint discOrigin((button.width() - infoDisc.width()) / 2, (button.height() - infoDisc.height()) / 2);
     QImage shownDisc = shown.copy(QRect(button.topLeft() + QPoint(20, 20), QSize(60, 50)));
     QImage expectedDisc = infoDisc.copy(QRect(QPoint(20, 20) - discOrigin, QSize(60, 50)));
     shownDisc = shownDisc.convertToFormat(QImage::Format_RGB32);
@@ -142,15 +145,14 @@ void Form1Test::opensCentredWithFocusOnInformationButton()
 void Form1Test::tabOrder()
 {
     m_form->BitBtn1->setFocus();
-    QList<QWidget*> visited;
+    QList<QWidget *> visited;
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget();
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     visited << QApplication::focusWidget();
-    QCOMPARE(visited, (QList<QWidget*>{m_form->BitBtn2, m_form->RxSwitch1, m_form->BitBtn1,
-                                       m_form->RxSwitch1}));
+    QCOMPARE(visited, (QList<QWidget *>{m_form->BitBtn2, m_form->RxSwitch1, m_form->BitBtn1, m_form->RxSwitch1}));
 }
 
 void Form1Test::informationButtonShowsSponsorWindow_data()
@@ -167,14 +169,14 @@ void Form1Test::informationButtonShowsSponsorWindow()
     QFETCH(int, key);
 
     m_form->BitBtn1->setFocus();
-    QWidget* shown = nullptr;
-    WhenModal([&](QWidget* modal) { shown = modal; });
+    QWidget *shown = nullptr;
+    WhenModal([&](QWidget *modal) { shown = modal; });
     if (key)
         QTest::keyClick(m_form->BitBtn1, Qt::Key(key));
     else
         QTest::mouseClick(m_form->BitBtn1, Qt::LeftButton);
 
-    QCOMPARE(shown, static_cast<QWidget*>(Windows().VelarinInfo));
+    QCOMPARE(shown, static_cast<QWidget *>(Windows().VelarinInfo));
     QVERIFY(!Windows().VelarinInfo->isVisible());
     QVERIFY(m_form->isVisible());
 }
@@ -192,8 +194,8 @@ void Form1Test::keysLeaveTheSwitchAlone()
     QFETCH(int, key);
 
     m_form->RxSwitch1->setFocus();
-    QWidget* shown = nullptr;
-    WhenModal([&](QWidget* modal) { shown = modal; });
+    QWidget *shown = nullptr;
+    WhenModal([&](QWidget *modal) { shown = modal; });
     QTest::keyClick(m_form->RxSwitch1, Qt::Key(key));
     QCoreApplication::processEvents();
 
@@ -208,7 +210,7 @@ void Form1Test::exitSwitchEndsTheRun()
     // do not keep the run going.
     bool sponsorShown = false;
     const int status = RunApplication(m_form, [&] {
-        WhenModal([&](QWidget* modal) { sponsorShown = modal == Windows().VelarinInfo; });
+        WhenModal([&](QWidget *modal) { sponsorShown = modal == Windows().VelarinInfo; });
         QTest::mouseClick(m_form->BitBtn1, Qt::LeftButton);
         QTest::mouseClick(m_form->RxSwitch1, Qt::LeftButton);
     });
@@ -221,12 +223,12 @@ void Form1Test::startButtonEndsTheRunWhenTestWindowReturns()
 {
     // The test window is left by the user (closed with its close result);
     // the start handler then closes the main window and the run ends.
-    QWidget* shown = nullptr;
+    QWidget *shown = nullptr;
     const int status = RunApplication(m_form, [&] {
-        WhenModal([&](QWidget* modal) { shown = modal; });
+        WhenModal([&](QWidget *modal) { shown = modal; });
         QTest::mouseClick(m_form->BitBtn2, Qt::LeftButton);
     });
-    QCOMPARE(shown, static_cast<QWidget*>(Windows().TestWin));
+    QCOMPARE(shown, static_cast<QWidget *>(Windows().TestWin));
     QCOMPARE(status, 0);
     QVERIFY(!m_form->isVisible());
     QVERIFY(!Windows().TestWin->isVisible());

@@ -28,11 +28,14 @@ namespace {
 // The message the sponsor buttons show first; its "К" is Cyrillic.
 const QString kConnectFirstMessage = u"Если Вы уже вошли в сеть Интернет, то нажмите OК."_s;
 
-QWidget* Focus() { return QApplication::focusWidget(); }
+QWidget *Focus()
+{
+    return QApplication::focusWidget();
+}
 
 // Moves a shown window the way the user's drag does: through the window
 // system, not by the program placing it.
-void DragTo(QWidget* window, const QPoint& place)
+void DragTo(QWidget *window, const QPoint &place)
 {
     window->windowHandle()->setFramePosition(place);
     QCoreApplication::processEvents();
@@ -41,7 +44,8 @@ void DragTo(QWidget* window, const QPoint& place)
 
 }  // namespace
 
-class InfoWindowsTest : public QObject {
+class InfoWindowsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -62,7 +66,10 @@ private slots:
     void sponsorCloses();
 };
 
-void InfoWindowsTest::initTestCase() { loadDesignFonts(); }
+void InfoWindowsTest::initTestCase()
+{
+    loadDesignFonts();
+}
 
 void InfoWindowsTest::aboutClosesWithOk_data()
 {
@@ -78,7 +85,7 @@ void InfoWindowsTest::aboutClosesWithOk()
     QFETCH(int, key);
 
     TAboutVelarin about;
-    QWidget* firstFocus = nullptr;
+    QWidget *firstFocus = nullptr;
     const int result = RunModally(&about, [&] {
         firstFocus = Focus();
         if (key)
@@ -107,7 +114,7 @@ void InfoWindowsTest::aboutDeveloperLabelStartsMailAndStays()
 {
     TAboutVelarin about;
     QList<QUrl> opened;
-    ScopedLinkOpener capture([&](const QUrl& url) { opened << url; });
+    ScopedLinkOpener capture([&](const QUrl &url) { opened << url; });
     bool stillOpen = false;
     const int result = RunModally(&about, [&] {
         QTest::mouseClick(about.Label2, Qt::LeftButton, {}, QPoint(20, 8));
@@ -140,7 +147,7 @@ void InfoWindowsTest::aboutTextsYellowOverTheGradient()
     const QImage shown = about.grab().toImage();
     about.hide();
     const QColor yellow(255, 255, 0);
-    for (const QLabel* label : {about.Label1, about.Label2}) {
+    for (const QLabel *label : {about.Label1, about.Label2}) {
         int yellowPixels = 0;
         int otherInk = 0;  // pixels that are neither text nor gradient blue-to-white
         const QRect area = label->geometry();
@@ -172,14 +179,16 @@ void InfoWindowsTest::sponsorCentredFirstThenWhereLeft()
     const QPoint screenCentre = sponsor.screen()->availableGeometry().center();
     QVERIFY2((first.center() - screenCentre).manhattanLength() <= 1,
              qPrintable(u"centre %1,%2; screen centre %3,%4"_s.arg(first.center().x())
-                            .arg(first.center().y()).arg(screenCentre.x()).arg(screenCentre.y())));
+                            .arg(first.center().y())
+                            .arg(screenCentre.x())
+                            .arg(screenCentre.y())));
     QCOMPARE(second, QPoint(30, 40));
 }
 
 void InfoWindowsTest::sponsorFocusAndTabOrder()
 {
     TVelarinInfo sponsor;
-    QList<QWidget*> visited;
+    QList<QWidget *> visited;
     RunModally(&sponsor, [&] {
         visited << Focus();
         for (int i = 0; i < 3; ++i) {
@@ -188,11 +197,10 @@ void InfoWindowsTest::sponsorFocusAndTabOrder()
         }
         sponsor.BitBtn2->setFocus();
     });
-    QWidget* focusShownAgain = nullptr;
+    QWidget *focusShownAgain = nullptr;
     RunModally(&sponsor, [&] { focusShownAgain = Focus(); });
 
-    QCOMPARE(visited, (QList<QWidget*>{sponsor.BitBtn1, sponsor.BitBtn3, sponsor.BitBtn2,
-                                       sponsor.BitBtn1}));
+    QCOMPARE(visited, (QList<QWidget *>{sponsor.BitBtn1, sponsor.BitBtn3, sponsor.BitBtn2, sponsor.BitBtn1}));
     QCOMPARE(focusShownAgain, sponsor.BitBtn1);
 }
 
@@ -214,14 +222,14 @@ void InfoWindowsTest::sponsorButtonsShowMessageThenPartnerPage()
 
     TVelarinInfo sponsor;
     QList<QUrl> opened;
-    ScopedLinkOpener capture([&](const QUrl& url) { opened << url; });
+    ScopedLinkOpener capture([&](const QUrl &url) { opened << url; });
     QString boxName;
     QImage boxText;
     qsizetype openedWhileBoxUp = -1;
     bool stillOpen = false;
     RunModally(&sponsor, [&] {
-        auto* pressed = sponsor.findChild<PictureButton*>(button);
-        WhenModal([&](QWidget* box) {
+        auto *pressed = sponsor.findChild<PictureButton *>(button);
+        WhenModal([&](QWidget *box) {
             boxName = box ? box->objectName() : QString();
             if (box)
                 boxText = InformationTextPicture(box);
@@ -263,13 +271,12 @@ void InfoWindowsTest::sponsorCloses()
 
     TVelarinInfo sponsor;
     QList<QUrl> opened;
-    ScopedLinkOpener capture([&](const QUrl& url) { opened << url; });
-    QWidget* modalBox = nullptr;
+    ScopedLinkOpener capture([&](const QUrl &url) { opened << url; });
+    QWidget *modalBox = nullptr;
     const int result = RunModally(&sponsor, [&] {
-        auto* target = sponsor.findChild<QWidget*>(focus);
+        auto *target = sponsor.findChild<QWidget *>(focus);
         target->setFocus();
-        WhenModal([&](QWidget* shown) { modalBox = shown == &sponsor ? nullptr : shown; },
-                  &sponsor);
+        WhenModal([&](QWidget *shown) { modalBox = shown == &sponsor ? nullptr : shown; }, &sponsor);
         if (key)
             QTest::keyClick(target, Qt::Key(key));
         else

@@ -28,7 +28,8 @@ using namespace velarin;
 using namespace velarin::testing;
 using namespace Qt::StringLiterals;
 
-struct Person {
+struct Person
+{
     QString name, age, sex, job;
 };
 Q_DECLARE_METATYPE(Person)
@@ -42,17 +43,18 @@ const QString kScoreText = u"56 из 100 баллов"_s;
 const QString kGrade = u"УДОВЛЕТВОРИТЕЛЬНО"_s;
 
 // One block of the record file as the user would read it, in UTF-8.
-QByteArray Block(const Person& p)
+QByteArray Block(const Person &p)
 {
-    return (u"Name "_s + p.name + u"\r\nAge  "_s + p.age + u"\r\nSex  "_s + p.sex + u"\r\nJob  "_s
-            + p.job + u"\r\n==========TEST RESULTS==========  \r\nTrue      "_s + kCorrect
-            + u"\r\nTotal     "_s + kScoreText + u"\r\n"_s)
+    return (u"Name "_s + p.name + u"\r\nAge  "_s + p.age + u"\r\nSex  "_s + p.sex + u"\r\nJob  "_s + p.job
+            + u"\r\n==========TEST RESULTS==========  \r\nTrue      "_s + kCorrect + u"\r\nTotal     "_s + kScoreText
+            + u"\r\n"_s)
         .toUtf8();
 }
 
 }  // namespace
 
-class LoveResTest : public QObject {
+class LoveResTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -73,17 +75,20 @@ private slots:
     void enterAndEscape();
 
 private:
-    void fill(const Person& person);
-    QString recordPath(const QString& name) const;
+    void fill(const Person &person);
+    QString recordPath(const QString &name) const;
     // The record file, decoded from Windows-1251; empty when there is none.
-    QByteArray readRecord(const QString& name) const;
+    QByteArray readRecord(const QString &name) const;
 
     std::unique_ptr<QTemporaryDir> m_root;
     QString m_programFolder;
     std::unique_ptr<TLoveRes> m_window;
 };
 
-void LoveResTest::initTestCase() { loadDesignFonts(); }
+void LoveResTest::initTestCase()
+{
+    loadDesignFonts();
+}
 
 void LoveResTest::init()
 {
@@ -106,7 +111,7 @@ void LoveResTest::cleanup()
     m_root.reset();
 }
 
-void LoveResTest::fill(const Person& person)
+void LoveResTest::fill(const Person &person)
 {
     m_window->Edit5->setText(person.name);
     m_window->Edit6->setText(person.age);
@@ -114,12 +119,12 @@ void LoveResTest::fill(const Person& person)
     m_window->Edit8->setText(person.job);
 }
 
-QString LoveResTest::recordPath(const QString& name) const
+QString LoveResTest::recordPath(const QString &name) const
 {
     return m_programFolder + u'/' + name + u".lst"_s;
 }
 
-QByteArray LoveResTest::readRecord(const QString& name) const
+QByteArray LoveResTest::readRecord(const QString &name) const
 {
     QFile file(recordPath(name));
     if (!file.open(QIODevice::ReadOnly))
@@ -141,9 +146,8 @@ void LoveResTest::saveWritesTheRecordAndConfirms()
 {
     QFETCH(Person, person);
     fill(person);
-    const QImage confirmation
-        = ExpectedInformationPicture(u"Ваши результаты сохранены в файле "_s + person.name
-                                     + u".lst в папке программы"_s);
+    const QImage confirmation =
+        ExpectedInformationPicture(u"Ваши результаты сохранены в файле "_s + person.name + u".lst в папке программы"_s);
 
     const auto first = ClickAndReadBox(m_window->BitBtn2);
     QVERIFY(first);
@@ -187,10 +191,8 @@ void LoveResTest::refusedFieldAppendsNothing_data()
 {
     QTest::addColumn<Person>("person");
 
-    QTest::newRow("profession longer than a record line")
-        << Person{u"Анна"_s, u"25"_s, u"ж"_s, QString(5000, u'я')};
-    QTest::newRow("a character Windows-1251 lacks")
-        << Person{u"Анна ☺"_s, u"25"_s, u"ж"_s, u"врач"_s};
+    QTest::newRow("profession longer than a record line") << Person{u"Анна"_s, u"25"_s, u"ж"_s, QString(5000, u'я')};
+    QTest::newRow("a character Windows-1251 lacks") << Person{u"Анна ☺"_s, u"25"_s, u"ж"_s, u"врач"_s};
 }
 
 void LoveResTest::refusedFieldAppendsNothing()
@@ -198,10 +200,9 @@ void LoveResTest::refusedFieldAppendsNothing()
     QFETCH(Person, person);
     fill(person);
     // The window shows the record's own refusal, word for word.
-    const TOutcome refusal
-        = TResultsRecord().AppendBlock(person.name.toStdString(), person.age.toStdString(),
-                                       person.sex.toStdString(), person.job.toStdString(),
-                                       kCorrect.toStdString(), kScoreText.toStdString());
+    const TOutcome refusal =
+        TResultsRecord().AppendBlock(person.name.toStdString(), person.age.toStdString(), person.sex.toStdString(),
+                                     person.job.toStdString(), kCorrect.toStdString(), kScoreText.toStdString());
     QVERIFY(!refusal.Ok());
 
     const auto refused = ClickAndReadBox(m_window->BitBtn2);
@@ -234,7 +235,7 @@ void LoveResTest::helpExplainsTheScore()
 void LoveResTest::consultationButtonOpensItsPage()
 {
     QList<QUrl> opened;
-    ScopedLinkOpener capture([&](const QUrl& url) { opened << url; });
+    ScopedLinkOpener capture([&](const QUrl &url) { opened << url; });
     QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
     QCOMPARE(opened, QList<QUrl>{QUrl(links::Consultation())});
 }
@@ -242,7 +243,7 @@ void LoveResTest::consultationButtonOpensItsPage()
 void LoveResTest::firstFocusOnEveryShowing()
 {
     for (int showing = 1; showing <= 2; ++showing) {
-        QWidget* focus = nullptr;
+        QWidget *focus = nullptr;
         RunModally(m_window.get(), [&] {
             focus = QApplication::focusWidget();
             m_window->Edit6->setFocus();  // the user moves on before leaving
@@ -253,17 +254,17 @@ void LoveResTest::firstFocusOnEveryShowing()
 
 void LoveResTest::tabOrder()
 {
-    QList<QWidget*> visited;
+    QList<QWidget *> visited;
     RunModally(m_window.get(), [&] {
         for (int i = 0; i < 12; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget();
         }
     });
-    TLoveRes* w = m_window.get();
-    QCOMPARE(visited, (QList<QWidget*>{w->Edit1, w->Edit2, w->Edit3, w->Edit4, w->Edit5, w->Edit6,
-                                       w->Edit7, w->Edit8, w->BitBtn2, w->BitBtn3, w->BitBtn4,
-                                       w->BitBtn1}));
+    TLoveRes *w = m_window.get();
+    QCOMPARE(visited,
+             (QList<QWidget *>{w->Edit1, w->Edit2, w->Edit3, w->Edit4, w->Edit5, w->Edit6, w->Edit7, w->Edit8,
+                               w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn1}));
 }
 
 void LoveResTest::enterAndEscape_data()
@@ -289,13 +290,13 @@ void LoveResTest::enterAndEscape()
 
     fill({u"Анна"_s, u"25"_s, u"ж"_s, u"врач"_s});
     QList<QUrl> opened;
-    ScopedLinkOpener capture([&](const QUrl& url) { opened << url; });
+    ScopedLinkOpener capture([&](const QUrl &url) { opened << url; });
     QString boxShown;
     bool stillOpen = false;
     const int result = RunModally(m_window.get(), [&] {
-        QWidget* target = focus.isEmpty() ? QApplication::focusWidget() : m_window->findChild<QWidget*>(focus);
+        QWidget *target = focus.isEmpty() ? QApplication::focusWidget() : m_window->findChild<QWidget *>(focus);
         target->setFocus();
-        WhenModal([&](QWidget* shown) { boxShown = ModalName(shown, m_window.get()); }, m_window.get());
+        WhenModal([&](QWidget *shown) { boxShown = ModalName(shown, m_window.get()); }, m_window.get());
         QTest::keyClick(target, Qt::Key(key));
         QCoreApplication::processEvents();
         stillOpen = m_window->isVisible();

@@ -25,7 +25,7 @@ inline constexpr int kClosedByTest = 77;
 
 // Shows `window` modally; once it is up and active, runs `act`, then closes
 // the window if `act` left it open. Returns what exec() returned.
-inline int RunModally(QDialog* window, const std::function<void()>& act)
+inline int RunModally(QDialog *window, const std::function<void()> &act)
 {
     QTimer::singleShot(0, window, [window, act] {
         // Not qWaitForWindowActive: it also counts a window active while a
@@ -41,20 +41,20 @@ inline int RunModally(QDialog* window, const std::function<void()>& act)
 
 // Arms a check for the next modal loop: `look` gets the active modal
 // widget at that point and `done` closes it unless it is `keepOpen`.
-inline void WhenModal(const std::function<void(QWidget*)>& look, QWidget* keepOpen = nullptr)
+inline void WhenModal(const std::function<void(QWidget *)> &look, QWidget *keepOpen = nullptr)
 {
     QTimer::singleShot(0, qApp, [look, keepOpen] {
         QPointer<QWidget> shown = QApplication::activeModalWidget();
         look(shown);
         if (shown && shown != keepOpen && shown->isVisible())
-            if (auto* dialog = qobject_cast<QDialog*>(shown.data()))
+            if (auto *dialog = qobject_cast<QDialog *>(shown.data()))
                 dialog->done(kClosedByTest);
     });
 }
 
 // What a key or click opened over `window`: the object name of the modal
 // widget on top, empty when that is still `window` itself.
-inline QString ModalName(const QWidget* shown, const QWidget* window)
+inline QString ModalName(const QWidget *shown, const QWidget *window)
 {
     if (!shown)
         return QStringLiteral("(no modal window left)");
@@ -62,21 +62,22 @@ inline QString ModalName(const QWidget* shown, const QWidget* window)
 }
 
 // A message box as the user saw it.
-struct BoxSeen {
-    QString name;         // kInformationMessageName or kErrorBoxName
-    QString errorText;    // the error box's text
-    QImage textPicture;   // the information message's text, as drawn
+struct BoxSeen
+{
+    QString name;  // kInformationMessageName or kErrorBoxName
+    QString errorText;  // the error box's text
+    QImage textPicture;  // the information message's text, as drawn
 };
 
-inline QImage InformationTextPicture(QWidget* box)
+inline QImage InformationTextPicture(QWidget *box)
 {
-    QWidget* text = box->findChild<QWidget*>(kInformationTextName);
+    QWidget *text = box->findChild<QWidget *>(kInformationTextName);
     return text ? text->grab().toImage() : QImage();
 }
 
 // The information message's text as it would be drawn for `text`: the box
 // keeps its text to itself, so a shown box is compared by its pixels.
-inline QImage ExpectedInformationPicture(const QString& text)
+inline QImage ExpectedInformationPicture(const QString &text)
 {
     InformationMessage reference(text);
     return InformationTextPicture(&reference);
@@ -84,23 +85,23 @@ inline QImage ExpectedInformationPicture(const QString& text)
 
 // Clicks `button`; if its handler shows a message box, reads and dismisses
 // it. Returns nothing when no box came up.
-inline std::optional<BoxSeen> ClickAndReadBox(QAbstractButton* button)
+inline std::optional<BoxSeen> ClickAndReadBox(QAbstractButton *button)
 {
     auto seen = std::make_shared<std::optional<BoxSeen>>();
     QTimer::singleShot(0, qApp, [seen] {
-        QWidget* box = QApplication::activeModalWidget();
+        QWidget *box = QApplication::activeModalWidget();
         if (!box)
             return;
         const QString name = box->objectName();
         if (name != kInformationMessageName && name != kErrorBoxName)
             return;
         BoxSeen read{name, {}, {}};
-        if (auto* error = qobject_cast<QMessageBox*>(box))
+        if (auto *error = qobject_cast<QMessageBox *>(box))
             read.errorText = error->text();
         else
             read.textPicture = InformationTextPicture(box);
         *seen = read;
-        static_cast<QDialog*>(box)->done(kClosedByTest);
+        static_cast<QDialog *>(box)->done(kClosedByTest);
     });
     button->click();
     // When no box waited, the armed check runs here, sees none and returns.

@@ -46,19 +46,19 @@ QImage Screen()
 }
 
 // The device pixel of the screen at a window's logical point.
-QColor At(const QImage& screen, const QWidget* window, QPoint logical)
+QColor At(const QImage &screen, const QWidget *window, QPoint logical)
 {
     const QPoint device = window->mapToGlobal(logical) * kDensity;
     return screen.pixelColor(device);
 }
 
-QString Describe(const QColor& colour)
+QString Describe(const QColor &colour)
 {
     return u"(%1, %2, %3)"_s.arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
 // Shows `window` and waits until the screen shows its inside point.
-QImage ShowAndShoot(QWidget* window, QPoint inside)
+QImage ShowAndShoot(QWidget *window, QPoint inside)
 {
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
@@ -75,7 +75,8 @@ QImage ShowAndShoot(QWidget* window, QPoint inside)
 
 }  // namespace
 
-class ScalingX11Test : public QObject {
+class ScalingX11Test : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -103,11 +104,12 @@ void ScalingX11Test::initTestCase()
 void ScalingX11Test::cleanup()
 {
     if (QTest::currentTestFailed() && !m_screen.isNull()) {
-        const QString path = QDir::temp().filePath(u"scaling_x11_%1.png"_s.arg(QString::fromLatin1(QTest::currentTestFunction())));
+        const QString path =
+            QDir::temp().filePath(u"scaling_x11_%1.png"_s.arg(QString::fromLatin1(QTest::currentTestFunction())));
         m_screen.save(path);
         qInfo("the screen as shot: %s", qPrintable(path));
     }
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
     m_screen = {};
 }
@@ -119,20 +121,20 @@ void ScalingX11Test::cleanupTestCase()
 
 void ScalingX11Test::gradientWindowsKeepShapeAndBands_data()
 {
-    QTest::addColumn<QWidget*>("window");
+    QTest::addColumn<QWidget *>("window");
     QTest::addColumn<QColor>("start");
     QTest::addColumn<QColor>("stop");
     QTest::addColumn<QPoint>("topProbe");  // a column above the title
-    QTest::addColumn<int>("deepBand");     // a band whose first row is probed at x = 20
-    QTest::newRow("test window") << static_cast<QWidget*>(Windows().TestWin) << QColor(0, 128, 0)
-                                 << QColor(255, 0, 0) << QPoint(354, 0) << 25;
-    QTest::newRow("results window") << static_cast<QWidget*>(Windows().LoveRes) << QColor(0, 0, 255)
-                                    << QColor(0, 0, 0) << QPoint(290, 0) << 25;
+    QTest::addColumn<int>("deepBand");  // a band whose first row is probed at x = 20
+    QTest::newRow("test window") << static_cast<QWidget *>(Windows().TestWin) << QColor(0, 128, 0) << QColor(255, 0, 0)
+                                 << QPoint(354, 0) << 25;
+    QTest::newRow("results window") << static_cast<QWidget *>(Windows().LoveRes) << QColor(0, 0, 255) << QColor(0, 0, 0)
+                                    << QPoint(290, 0) << 25;
 }
 
 void ScalingX11Test::gradientWindowsKeepShapeAndBands()
 {
-    QFETCH(QWidget*, window);
+    QFETCH(QWidget *, window);
     QFETCH(QColor, start);
     QFETCH(QColor, stop);
     QFETCH(QPoint, topProbe);
@@ -141,31 +143,34 @@ void ScalingX11Test::gradientWindowsKeepShapeAndBands()
     const QImage screen = m_screen = ShowAndShoot(window, topProbe + QPoint(0, 4));
     QVERIFY(!screen.isNull());
 
-    for (const QPoint& cut : CutPoints(window->size()))
-        QVERIFY2(At(screen, window, cut) == QColor(Qt::black), qPrintable(u"cut at %1, %2"_s.arg(cut.x()).arg(cut.y())));
+    for (const QPoint &cut : CutPoints(window->size()))
+        QVERIFY2(At(screen, window, cut) == QColor(Qt::black),
+                 qPrintable(u"cut at %1, %2"_s.arg(cut.x()).arg(cut.y())));
 
     // Band e covers rows 8e..8e+7, so device rows 16e..16e+15: the last
     // device rows of band e-1 and the first of band e, exact colours.
     const std::pair<int, int> boundaries[] = {{topProbe.x(), 1}, {topProbe.x(), 2}, {20, deepBand}};
-    for (const auto& [x, band] : boundaries) {
+    for (const auto &[x, band] : boundaries) {
         const QPoint origin = window->mapToGlobal(QPoint(x, 0)) * kDensity;
         const int firstRow = origin.y() + band * kGradientBandHeight * kDensity;
-        const QColor expected[] = {bands[band - 1].colour, bands[band - 1].colour, bands[band].colour, bands[band].colour};
+        const QColor expected[] = {bands[band - 1].colour, bands[band - 1].colour, bands[band].colour,
+                                   bands[band].colour};
         for (int i = 0; i < 4; ++i) {
             const QColor seen = screen.pixelColor(origin.x(), firstRow - 2 + i);
-            QVERIFY2(seen == expected[i], qPrintable(u"band %1, device row %2: %3, expected %4"_s.arg(band)
-                                                         .arg(firstRow - 2 + i - origin.y())
-                                                         .arg(Describe(seen), Describe(expected[i]))));
+            QVERIFY2(seen == expected[i],
+                     qPrintable(u"band %1, device row %2: %3, expected %4"_s.arg(band)
+                                    .arg(firstRow - 2 + i - origin.y())
+                                    .arg(Describe(seen), Describe(expected[i]))));
         }
     }
 }
 
 void ScalingX11Test::mainWindowKeepsShapeAndSharpPicture()
 {
-    TForm1* form = Windows().Form1;
+    TForm1 *form = Windows().Form1;
     const QImage screen = m_screen = ShowAndShoot(form, kMainPicturePatch.center());
     QVERIFY(!screen.isNull());
-    for (const QPoint& cut : CutPoints(form->size()))
+    for (const QPoint &cut : CutPoints(form->size()))
         QVERIFY2(At(screen, form, cut) == QColor(Qt::black), qPrintable(u"cut at %1, %2"_s.arg(cut.x()).arg(cut.y())));
 
     const QImage twin = QImage(kMainPictureTwin).convertToFormat(QImage::Format_RGB32);

@@ -28,13 +28,13 @@ namespace {
 using Rows = QList<int>;
 
 // A left click in the row's check column, as the user flips a box.
-void ClickCheckBox(CheckList* list, int row)
+void ClickCheckBox(CheckList *list, int row)
 {
     list->scrollToItem(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->checkBoxRect(row).center());
 }
 
-Rows TickedRows(const CheckList* list)
+Rows TickedRows(const CheckList *list)
 {
     Rows rows;
     for (int row = 0; row < list->count(); ++row)
@@ -43,25 +43,26 @@ Rows TickedRows(const CheckList* list)
     return rows;
 }
 
-struct ResultsSeen {
-    QWidget* window = nullptr;
+struct ResultsSeen
+{
+    QWidget *window = nullptr;
     QStringList fields;  // Edit1..Edit4
 };
 
 // Arms a look at the results window for when it is shown.
-void ReadResultsWhenShown(ResultsSeen& seen)
+void ReadResultsWhenShown(ResultsSeen &seen)
 {
-    WhenModal([&seen](QWidget* shown) {
+    WhenModal([&seen](QWidget *shown) {
         seen.window = shown;
-        const TLoveRes* results = Windows().LoveRes;
-        seen.fields = {results->Edit1->text(), results->Edit2->text(), results->Edit3->text(),
-                       results->Edit4->text()};
+        const TLoveRes *results = Windows().LoveRes;
+        seen.fields = {results->Edit1->text(), results->Edit2->text(), results->Edit3->text(), results->Edit4->text()};
     });
 }
 
 }  // namespace
 
-class TestWinTest : public QObject {
+class TestWinTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -83,7 +84,7 @@ private slots:
     void exitButtonsEndTheRun();
 
 private:
-    TTestWin* m_window = nullptr;
+    TTestWin *m_window = nullptr;
 };
 
 void TestWinTest::initTestCase()
@@ -100,7 +101,10 @@ void TestWinTest::init()
         m_window->CheckListBox1->setChecked(row, false);
 }
 
-void TestWinTest::cleanupTestCase() { DestroyWindowSet(); }
+void TestWinTest::cleanupTestCase()
+{
+    DestroyWindowSet();
+}
 
 void TestWinTest::resultsFromTicks_data()
 {
@@ -114,14 +118,12 @@ void TestWinTest::resultsFromTicks_data()
     Rows all;
     for (int row = 0; row < 20; ++row)
         all << row;
-    QTest::newRow("everything ticked")
-        << all << QStringList{u"11"_s, u"9"_s, u"56 из 100 баллов"_s, u"УДОВЛЕТВОРИТЕЛЬНО"_s};
-    QTest::newRow("exactly the key")
-        << Rows{0, 1, 3, 4, 7, 9, 11, 15, 16, 17, 19}
-        << QStringList{u"20"_s, u"0"_s, u"100 из 100 баллов"_s, u"ОТЛИЧНО!"_s};
+    QTest::newRow("everything ticked") << all
+                                       << QStringList{u"11"_s, u"9"_s, u"56 из 100 баллов"_s, u"УДОВЛЕТВОРИТЕЛЬНО"_s};
+    QTest::newRow("exactly the key") << Rows{0, 1, 3, 4, 7, 9, 11, 15, 16, 17, 19}
+                                     << QStringList{u"20"_s, u"0"_s, u"100 из 100 баллов"_s, u"ОТЛИЧНО!"_s};
     QTest::newRow("exactly the opposite of the key")
-        << Rows{2, 5, 6, 8, 10, 12, 13, 14, 18}
-        << QStringList{u"0"_s, u"20"_s, u"0 из 100 баллов"_s, u"ОЧЕНЬ ПЛОХО"_s};
+        << Rows{2, 5, 6, 8, 10, 12, 13, 14, 18} << QStringList{u"0"_s, u"20"_s, u"0 из 100 баллов"_s, u"ОЧЕНЬ ПЛОХО"_s};
 }
 
 void TestWinTest::resultsFromTicks()
@@ -136,19 +138,19 @@ void TestWinTest::resultsFromTicks()
         ReadResultsWhenShown(seen);
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
     });
-    QCOMPARE(seen.window, static_cast<QWidget*>(Windows().LoveRes));
+    QCOMPARE(seen.window, static_cast<QWidget *>(Windows().LoveRes));
     QCOMPARE(seen.fields, shown);
 }
 
 void TestWinTest::ticksAndFirstFocusSurviveShowings()
 {
-    QWidget* firstFocus = nullptr;
+    QWidget *firstFocus = nullptr;
     QList<bool> framedAtFirst;
     ResultsSeen results;
     RunModally(m_window, [&] {
         firstFocus = QApplication::focusWidget();
-        for (auto* button : {m_window->BitBtn1, m_window->BitBtn2, m_window->BitBtn3,
-                             m_window->BitBtn4, m_window->BitBtn5})
+        for (auto *button :
+             {m_window->BitBtn1, m_window->BitBtn2, m_window->BitBtn3, m_window->BitBtn4, m_window->BitBtn5})
             framedAtFirst << button->showsDefaultFrame();
         ClickCheckBox(m_window->CheckListBox1, 1);
         ClickCheckBox(m_window->CheckListBox1, 5);
@@ -157,33 +159,33 @@ void TestWinTest::ticksAndFirstFocusSurviveShowings()
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
         m_window->BitBtn3->setFocus();
     });
-    QCOMPARE(firstFocus, static_cast<QWidget*>(m_window->CheckListBox1));
+    QCOMPARE(firstFocus, static_cast<QWidget *>(m_window->CheckListBox1));
     // Enter from the list would press the first; all three text buttons
     // carry the default frame, the cards none.
     QCOMPARE(framedAtFirst, (QList<bool>{true, true, true, false, false}));
 
-    QWidget* secondFocus = nullptr;
+    QWidget *secondFocus = nullptr;
     Rows ticksShownAgain;
     RunModally(m_window, [&] {
         secondFocus = QApplication::focusWidget();
         ticksShownAgain = TickedRows(m_window->CheckListBox1);
     });
-    QCOMPARE(secondFocus, static_cast<QWidget*>(m_window->CheckListBox1));
+    QCOMPARE(secondFocus, static_cast<QWidget *>(m_window->CheckListBox1));
     QCOMPARE(ticksShownAgain, (Rows{1, 5}));
 }
 
 void TestWinTest::tabOrder()
 {
-    QList<QWidget*> visited;
+    QList<QWidget *> visited;
     RunModally(m_window, [&] {
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget();
         }
     });
-    QCOMPARE(visited, (QList<QWidget*>{m_window->BitBtn1, m_window->BitBtn2, m_window->BitBtn3,
-                                       m_window->BitBtn4, m_window->BitBtn5,
-                                       m_window->CheckListBox1}));
+    QCOMPARE(visited,
+             (QList<QWidget *>{m_window->BitBtn1, m_window->BitBtn2, m_window->BitBtn3, m_window->BitBtn4,
+                               m_window->BitBtn5, m_window->CheckListBox1}));
 }
 
 void TestWinTest::enterAndEscape_data()
@@ -192,7 +194,8 @@ void TestWinTest::enterAndEscape_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("opens");  // object name of the window shown; empty: none
 
-    QTest::newRow("Enter in the list presses the results button") << u"CheckListBox1"_s << int(Qt::Key_Return) << u"LoveRes"_s;
+    QTest::newRow("Enter in the list presses the results button")
+        << u"CheckListBox1"_s << int(Qt::Key_Return) << u"LoveRes"_s;
     QTest::newRow("keypad Enter in the list") << u"CheckListBox1"_s << int(Qt::Key_Enter) << u"LoveRes"_s;
     QTest::newRow("Enter on the About button") << u"BitBtn2"_s << int(Qt::Key_Return) << u"AboutVelarin"_s;
     QTest::newRow("Escape in the list") << u"CheckListBox1"_s << int(Qt::Key_Escape) << QString();
@@ -207,11 +210,11 @@ void TestWinTest::enterAndEscape()
 
     QString opened;
     bool stillOpen = false;
-    ScopedLinkOpener noBrowser([](const QUrl&) {});
+    ScopedLinkOpener noBrowser([](const QUrl &) {});
     const int result = RunModally(m_window, [&] {
-        auto* target = m_window->findChild<QWidget*>(focus);
+        auto *target = m_window->findChild<QWidget *>(focus);
         target->setFocus();
-        WhenModal([&](QWidget* shown) { opened = ModalName(shown, m_window); }, m_window);
+        WhenModal([&](QWidget *shown) { opened = ModalName(shown, m_window); }, m_window);
         QTest::keyClick(target, Qt::Key(key));
         QCoreApplication::processEvents();
         stillOpen = m_window->isVisible();
@@ -236,10 +239,8 @@ void TestWinTest::advertCardsOpenTheirPages()
     QFETCH(QString, address);
 
     QList<QUrl> opened;
-    ScopedLinkOpener capture([&](const QUrl& url) { opened << url; });
-    RunModally(m_window, [&] {
-        QTest::mouseClick(m_window->findChild<PictureButton*>(button), Qt::LeftButton);
-    });
+    ScopedLinkOpener capture([&](const QUrl &url) { opened << url; });
+    RunModally(m_window, [&] { QTest::mouseClick(m_window->findChild<PictureButton *>(button), Qt::LeftButton); });
     QCOMPARE(opened, QList<QUrl>{QUrl(address)});
 }
 
@@ -248,11 +249,11 @@ void TestWinTest::shapedToTheRoundedRectangle()
     // Offscreen the mask is kept, not applied: what it holds is what a
     // real display would clip to.
     const QRegion shape = m_window->mask();
-    QVERIFY(shape.contains(QPoint(344, 0)));         // top edge, middle
-    QVERIFY(shape.contains(QPoint(687, 260)));       // last column inside
-    QVERIFY(!shape.contains(QPoint(688, 260)));      // the 20-pixel strip
+    QVERIFY(shape.contains(QPoint(344, 0)));  // top edge, middle
+    QVERIFY(shape.contains(QPoint(687, 260)));  // last column inside
+    QVERIFY(!shape.contains(QPoint(688, 260)));  // the 20-pixel strip
     QVERIFY(!shape.contains(QPoint(344, 519)));
-    QVERIFY(!shape.contains(QPoint(0, 0)));          // a cut-away corner
+    QVERIFY(!shape.contains(QPoint(0, 0)));  // a cut-away corner
     QVERIFY(!shape.contains(QPoint(30, 30)));
 }
 
@@ -278,7 +279,7 @@ void TestWinTest::exitButtonsEndTheRun()
     connect(&notEnded, &QTimer::timeout, this, [] { QCoreApplication::exit(kQuitNotRequested); });
 
     QStringList returned;
-    TLoveRes* results = Windows().LoveRes;
+    TLoveRes *results = Windows().LoveRes;
     QTimer::singleShot(0, m_window, [&] {
         QTimer::singleShot(0, m_window, [&] {
             if (!fromResults) {
@@ -300,8 +301,7 @@ void TestWinTest::exitButtonsEndTheRun()
     notEnded.stop();
 
     QCOMPARE(status, 0);
-    const QStringList innermostFirst
-        = fromResults ? QStringList{u"results"_s, u"test"_s} : QStringList{u"test"_s};
+    const QStringList innermostFirst = fromResults ? QStringList{u"results"_s, u"test"_s} : QStringList{u"test"_s};
     QCOMPARE(returned, innermostFirst);
     QVERIFY(!m_window->isVisible());
     QVERIFY(!results->isVisible());

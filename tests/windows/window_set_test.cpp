@@ -15,7 +15,8 @@
 
 using namespace velarin;
 
-class WindowSetTest : public QObject {
+class WindowSetTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -27,23 +28,24 @@ private slots:
 void WindowSetTest::createsFiveHiddenWindowsInOrder()
 {
     CreateWindowSet();
-    const TWindowSet& w = Windows();
+    const TWindowSet &w = Windows();
     QVERIFY(w.Form1 && w.VelarinInfo && w.TestWin && w.LoveRes && w.AboutVelarin);
 
     // The main window is a top-level window of its own; the other four are
     // its children, adopted in creation order after its own controls.
     QVERIFY(w.Form1->isWindow());
     QCOMPARE(w.Form1->parentWidget(), nullptr);
-    QList<QWidget*> adopted;
-    for (QObject* child : w.Form1->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && widget->isWindow()) adopted.append(widget);
+    QList<QWidget *> adopted;
+    for (QObject *child : w.Form1->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && widget->isWindow())
+            adopted.append(widget);
     }
-    const QList<QWidget*> expected{w.VelarinInfo, w.TestWin, w.LoveRes, w.AboutVelarin};
+    const QList<QWidget *> expected{w.VelarinInfo, w.TestWin, w.LoveRes, w.AboutVelarin};
     QCOMPARE(adopted, expected);
 
-    for (QWidget* window : std::initializer_list<QWidget*>{w.Form1, w.VelarinInfo, w.TestWin,
-                                                           w.LoveRes, w.AboutVelarin})
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{w.Form1, w.VelarinInfo, w.TestWin, w.LoveRes, w.AboutVelarin})
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
 
     // The objects carry the names the rest of the program knows them by.
@@ -58,7 +60,7 @@ void WindowSetTest::destroyingForgetsEveryWindow()
     QPointer<QWidget> info = Windows().VelarinInfo;
     DestroyWindowSet();
     QVERIFY(info.isNull());
-    const TWindowSet& w = Windows();
+    const TWindowSet &w = Windows();
     QVERIFY(!w.Form1 && !w.VelarinInfo && !w.TestWin && !w.LoveRes && !w.AboutVelarin);
 }
 

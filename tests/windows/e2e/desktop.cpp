@@ -15,16 +15,15 @@ using namespace Qt::StringLiterals;
 
 // Bounds of the polling waits. Generous: they only cap how long a broken
 // program can keep the suite waiting.
-constexpr int kPollInterval = 40; // ms
-constexpr int kPollRounds = 500; // 20 s in all
+constexpr int kPollInterval = 40;  // ms
+constexpr int kPollRounds = 500;  // 20 s in all
 constexpr int kToolTimeout = 20000;
 
 // The spare keycodes the Russian letters go to: multimedia keys of the
 // server's default keymap that no test presses.
 constexpr int kFirstSpareKeycode = 208;
 
-bool RunTool(const QString& program, const QStringList& arguments, QString* output,
-    const QByteArray& input = {})
+bool RunTool(const QString &program, const QStringList &arguments, QString *output, const QByteArray &input = {})
 {
     QProcess tool;
     tool.start(program, arguments);
@@ -49,9 +48,9 @@ QString Coordinate(int value)
 }
 
 // "xdotool getwindowgeometry --shell" prints KEY=value lines.
-int ShellValue(const QString& text, QLatin1StringView key)
+int ShellValue(const QString &text, QLatin1StringView key)
 {
-    for (const QString& line : text.split(u'\n')) {
+    for (const QString &line : text.split(u'\n')) {
         if (line.startsWith(key) && line.mid(key.size()).startsWith(u'='))
             return line.mid(key.size() + 1).toInt();
     }
@@ -71,18 +70,18 @@ std::optional<XWindow> Describe(quint64 id)
     described.id = id;
     described.name = name.chopped(name.endsWith(u'\n') ? 1 : 0);
     described.geometry = QRect(ShellValue(geometry, "X"_L1), ShellValue(geometry, "Y"_L1),
-        ShellValue(geometry, "WIDTH"_L1), ShellValue(geometry, "HEIGHT"_L1));
+                               ShellValue(geometry, "WIDTH"_L1), ShellValue(geometry, "HEIGHT"_L1));
     return described;
 }
 
-QList<quint64> VisibleIds(const QStringList& criteria)
+QList<quint64> VisibleIds(const QStringList &criteria)
 {
     QString output;
     QList<quint64> ids;
     // xdotool search fails when nothing matches: that is an empty answer.
     if (!Xdotool(QStringList{u"search"_s, u"--onlyvisible"_s} + criteria, &output))
         return ids;
-    for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts))
+    for (const QString &line : output.split(u'\n', Qt::SkipEmptyParts))
         ids << line.trimmed().toULongLong();
     return ids;
 }
@@ -111,12 +110,12 @@ QString RussianKeymap()
            "};\n"_s.arg(keys);
 }
 
-bool SameArea(const QImage& a, const QImage& b, const QRect& area)
+bool SameArea(const QImage &a, const QImage &b, const QRect &area)
 {
     return a.copy(area) == b.copy(area);
 }
 
-bool ShowsSomething(const QImage& image, const QRect& area)
+bool ShowsSomething(const QImage &image, const QRect &area)
 {
     const QImage part = image.copy(area);
     const QRgb first = part.pixel(0, 0);
@@ -129,9 +128,9 @@ bool ShowsSomething(const QImage& image, const QRect& area)
     return false;
 }
 
-} // namespace
+}  // namespace
 
-bool Xdotool(const QStringList& arguments, QString* output)
+bool Xdotool(const QStringList &arguments, QString *output)
 {
     return RunTool(u"xdotool"_s, arguments, output);
 }
@@ -147,7 +146,7 @@ QList<XWindow> VisibleWindows(qint64 pid)
     return windows;
 }
 
-bool WaitFor(const std::function<bool()>& condition)
+bool WaitFor(const std::function<bool()> &condition)
 {
     for (int round = 0; round < kPollRounds; ++round) {
         if (condition())
@@ -157,11 +156,11 @@ bool WaitFor(const std::function<bool()>& condition)
     return condition();
 }
 
-std::optional<XWindow> WaitForWindow(qint64 pid, const QString& name, const QList<quint64>& besides)
+std::optional<XWindow> WaitForWindow(qint64 pid, const QString &name, const QList<quint64> &besides)
 {
     std::optional<XWindow> found;
     WaitFor([&] {
-        for (const XWindow& window : VisibleWindows(pid)) {
+        for (const XWindow &window : VisibleWindows(pid)) {
             if (window.name == name && !besides.contains(window.id)) {
                 found = window;
                 return true;
@@ -193,28 +192,25 @@ bool FocusWindow(quint64 id)
 
 bool Click(QPoint screen)
 {
-    return Xdotool(
-        {u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"click"_s, u"1"_s});
+    return Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"click"_s, u"1"_s});
 }
 
 bool Press(QPoint screen)
 {
-    return Xdotool(
-        {u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"mousedown"_s, u"1"_s});
+    return Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"mousedown"_s, u"1"_s});
 }
 
 bool Release(QPoint screen)
 {
-    return Xdotool(
-        {u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"mouseup"_s, u"1"_s});
+    return Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"mouseup"_s, u"1"_s});
 }
 
-bool Keys(const QStringList& keys)
+bool Keys(const QStringList &keys)
 {
     return Xdotool(QStringList{u"key"_s} + keys);
 }
 
-bool Type(const QString& text)
+bool Type(const QString &text)
 {
     return Xdotool({u"type"_s, u"--"_s, text});
 }
@@ -222,27 +218,24 @@ bool Type(const QString& text)
 bool InstallRussianLetters()
 {
     const QString display = qEnvironmentVariable("DISPLAY");
-    return RunTool(
-        u"xkbcomp"_s, {u"-w"_s, u"0"_s, u"-"_s, display}, nullptr, RussianKeymap().toUtf8());
+    return RunTool(u"xkbcomp"_s, {u"-w"_s, u"0"_s, u"-"_s, display}, nullptr, RussianKeymap().toUtf8());
 }
 
 std::optional<quint64> WindowAt(QPoint screen)
 {
     QString output;
-    if (!Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()),
-                     u"getmouselocation"_s, u"--shell"_s},
-            &output))
+    if (!Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"getmouselocation"_s, u"--shell"_s},
+                 &output))
         return std::nullopt;
     return static_cast<quint64>(ShellValue(output, "WINDOW"_L1));
 }
 
 QImage GrabScreen()
 {
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
-        QImage::Format_RGB32);
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-std::optional<QImage> GrabSettledScreen(const QRect& area)
+std::optional<QImage> GrabSettledScreen(const QRect &area)
 {
     QImage previous = GrabScreen();
     QImage settled;
@@ -259,15 +252,15 @@ std::optional<QImage> GrabSettledScreen(const QRect& area)
     return settled;
 }
 
-std::optional<QString> CopiedText(const std::function<bool()>& copy)
+std::optional<QString> CopiedText(const std::function<bool()> &copy)
 {
     // The test cannot take the clipboard itself (it has seen no user event
     // whose time the X server would accept), so it waits for the program
     // to take it: every copy there is a new owner here.
-    QClipboard* clipboard = QGuiApplication::clipboard();
+    QClipboard *clipboard = QGuiApplication::clipboard();
     int copies = 0;
-    const QMetaObject::Connection counting = QObject::connect(
-        clipboard, &QClipboard::changed, clipboard, [&copies](QClipboard::Mode mode) {
+    const QMetaObject::Connection counting =
+        QObject::connect(clipboard, &QClipboard::changed, clipboard, [&copies](QClipboard::Mode mode) {
             if (mode == QClipboard::Clipboard)
                 ++copies;
         });
@@ -288,4 +281,4 @@ QStringList NamedTopLevelWindows()
     return names;
 }
 
-} // namespace velarin::e2e
+}  // namespace velarin::e2e

@@ -22,10 +22,11 @@
 namespace velarin::e2e {
 
 // A mapped top-level window as the X server has it.
-struct XWindow {
+struct XWindow
+{
     quint64 id = 0;
-    QString name; // WM_NAME
-    QRect geometry; // screen coordinates; no window manager, so no frame
+    QString name;  // WM_NAME
+    QRect geometry;  // screen coordinates; no window manager, so no frame
 
     // A point given in the window's own coordinates, on the screen.
     QPoint at(int x, int y) const { return geometry.topLeft() + QPoint(x, y); }
@@ -34,15 +35,14 @@ struct XWindow {
 
 // Runs xdotool with the arguments; false when it fails. Its output goes
 // to `output` when given.
-bool Xdotool(const QStringList& arguments, QString* output = nullptr);
+bool Xdotool(const QStringList &arguments, QString *output = nullptr);
 
 // The mapped top-level windows of a process, by _NET_WM_PID.
 QList<XWindow> VisibleWindows(qint64 pid);
 
 // Waits until the process shows a window named `name` other than those in
 // `besides`; nullopt when none comes.
-std::optional<XWindow> WaitForWindow(
-    qint64 pid, const QString& name, const QList<quint64>& besides = {});
+std::optional<XWindow> WaitForWindow(qint64 pid, const QString &name, const QList<quint64> &besides = {});
 
 // Waits until the window with this id is no longer mapped.
 bool WaitUntilHidden(qint64 pid, quint64 id);
@@ -52,7 +52,7 @@ bool IsShown(qint64 pid, quint64 id);
 
 // Waits until a condition holds, checking it again and again (and letting
 // the test's own event loop run in between); false when it never does.
-bool WaitFor(const std::function<bool()>& condition);
+bool WaitFor(const std::function<bool()> &condition);
 
 // Gives the window the keyboard focus unless it has it, as a window
 // manager does for the window a user turns to. Without a window manager
@@ -65,8 +65,8 @@ bool FocusWindow(quint64 id);
 bool Click(QPoint screen);
 bool Press(QPoint screen);
 bool Release(QPoint screen);
-bool Keys(const QStringList& keys); // xdotool key names: Return, ctrl+a ...
-bool Type(const QString& text);
+bool Keys(const QStringList &keys);  // xdotool key names: Return, ctrl+a ...
+bool Type(const QString &text);
 
 // Binds the Russian letters to spare keys of the server's keymap, so
 // "xdotool type" reaches them without remapping keys on the fly (which
@@ -83,13 +83,13 @@ QImage GrabScreen();
 
 // Grabs the screen until the area shows something (not all one colour)
 // and two grabs in a row agree on it, so the painting is done.
-std::optional<QImage> GrabSettledScreen(const QRect& area);
+std::optional<QImage> GrabSettledScreen(const QRect &area);
 
 // Runs `copy` (keys that make the program copy something) and waits for
 // the program to put it on the clipboard; then reads it from there.
-std::optional<QString> CopiedText(const std::function<bool()>& copy);
+std::optional<QString> CopiedText(const std::function<bool()> &copy);
 
 // Mapped, named top-level windows on the whole display (any client).
 QStringList NamedTopLevelWindows();
 
-} // namespace velarin::e2e
+}  // namespace velarin::e2e

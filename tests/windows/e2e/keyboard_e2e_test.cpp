@@ -56,21 +56,21 @@ QString SponsorPartnerPage()
 
 // Whether a window stands in the middle of the screen (to the pixel the
 // halving of an odd size allows).
-bool Centred(const XWindow& window)
+bool Centred(const XWindow &window)
 {
-    const QPoint offset
-        = window.geometry.center() - QGuiApplication::primaryScreen()->geometry().center();
+    const QPoint offset = window.geometry.center() - QGuiApplication::primaryScreen()->geometry().center();
     return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
 }
 
-bool LinksBecome(const ProgramRun& run, const QStringList& expected)
+bool LinksBecome(const ProgramRun &run, const QStringList &expected)
 {
     return WaitFor([&] { return run.openedLinks() == expected; });
 }
 
-} // namespace
+}  // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -94,15 +94,13 @@ void KeyboardTest::mainAndSponsorWindowsByKeyboard()
     QVERIFY(Centred(run.mainWindow()));
 
     // The main window opens with the focus on the information button.
-    const std::optional<XWindow> sponsor
-        = user.pressFor(run.mainWindow(), {u"Return"_s}, layout::kSponsorWindow);
+    const std::optional<XWindow> sponsor = user.pressFor(run.mainWindow(), {u"Return"_s}, layout::kSponsorWindow);
     QVERIFY2(sponsor, qPrintable(user.problem()));
     QVERIFY(Centred(*sponsor));
 
     // The sponsor window opens on its first sponsor button: the message
     // first, the partner page only once it is dismissed.
-    const std::optional<XWindow> message
-        = user.pressFor(*sponsor, {u"Return"_s}, layout::kApplicationTitle);
+    const std::optional<XWindow> message = user.pressFor(*sponsor, {u"Return"_s}, layout::kApplicationTitle);
     QVERIFY2(message, qPrintable(user.problem()));
     QCOMPARE(run.openedLinks(), QStringList{});
     QVERIFY2(user.dismiss(*message), qPrintable(user.problem()));
@@ -112,12 +110,11 @@ void KeyboardTest::mainAndSponsorWindowsByKeyboard()
     // Moved away (as a window manager would on a drag) and closed with
     // Escape, it comes back where it was left, not centred again.
     const QPoint movedTo{40, 30};
-    QVERIFY(Xdotool({u"windowmove"_s, QString::number(sponsor->id), QString::number(movedTo.x()),
-        QString::number(movedTo.y())}));
+    QVERIFY(Xdotool(
+        {u"windowmove"_s, QString::number(sponsor->id), QString::number(movedTo.x()), QString::number(movedTo.y())}));
     QVERIFY(user.press(*sponsor, {u"Escape"_s}));
     QVERIFY2(user.waitUntilGone(*sponsor), qPrintable(user.problem()));
-    const std::optional<XWindow> again
-        = user.pressFor(run.mainWindow(), {u"Return"_s}, layout::kSponsorWindow);
+    const std::optional<XWindow> again = user.pressFor(run.mainWindow(), {u"Return"_s}, layout::kSponsorWindow);
     QVERIFY2(again, qPrintable(user.problem()));
     QCOMPARE(again->geometry.topLeft(), movedTo);
 
@@ -127,8 +124,7 @@ void KeyboardTest::mainAndSponsorWindowsByKeyboard()
     QCOMPARE(run.openedLinks(), QStringList{SponsorPartnerPage()});
 
     // Back on the main window: Tab reaches the start button.
-    const std::optional<XWindow> test
-        = user.pressFor(run.mainWindow(), {u"Tab"_s, u"Return"_s}, layout::kTestWindow);
+    const std::optional<XWindow> test = user.pressFor(run.mainWindow(), {u"Tab"_s, u"Return"_s}, layout::kTestWindow);
     QVERIFY2(test, qPrintable(user.problem()));
     QVERIFY(Click(test->at(layout::kTestExitButton)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
@@ -146,8 +142,8 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
     // The test window has no cancel button: Escape leaves it open (were it
     // closed, the main window would close behind it and the run end). It
     // opens with the focus in the list: two Tabs reach the About button.
-    const std::optional<XWindow> about = user.pressFor(
-        *test, {u"Escape"_s, u"Tab"_s, u"Tab"_s, u"Return"_s}, layout::kAboutWindow);
+    const std::optional<XWindow> about =
+        user.pressFor(*test, {u"Escape"_s, u"Tab"_s, u"Tab"_s, u"Return"_s}, layout::kAboutWindow);
     QVERIFY2(about, qPrintable(user.problem()));
     QCOMPARE(about->geometry.topLeft(), layout::kAboutPosition);
     // The About window opens on its OK button: Enter closes it.
@@ -157,8 +153,7 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
     // Into the list with the mouse, the first statement ticked with the
     // space bar, then Enter from the list: the results of that tick.
     QVERIFY(Click(test->at(layout::TextOfRow(0))));
-    const std::optional<XWindow> results
-        = user.pressFor(*test, {u"space"_s, u"Return"_s}, layout::kResultsWindow);
+    const std::optional<XWindow> results = user.pressFor(*test, {u"space"_s, u"Return"_s}, layout::kResultsWindow);
     QVERIFY2(results, qPrintable(user.problem()));
     QVERIFY(Centred(*results));
 
@@ -168,13 +163,13 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
     TAnswerSet firstOnly{};
     firstOnly[0] = true;
     QCOMPARE(user.fieldText(*results, layout::kCorrectField),
-        std::optional<QString>(QString::number(Evaluate(firstOnly).Correct)));
+             std::optional<QString>(QString::number(Evaluate(firstOnly).Correct)));
 
     // In a text field Enter and Escape do nothing. Tab then runs through
     // the other three fields and the save button to the help button.
     QVERIFY(user.typeInto(*results, layout::kNameField, u"Анна"_s));
-    const std::optional<XWindow> help = user.pressFor(*results,
-        {u"Return"_s, u"Escape"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s, u"Return"_s},
+    const std::optional<XWindow> help = user.pressFor(
+        *results, {u"Return"_s, u"Escape"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s, u"Return"_s},
         layout::kApplicationTitle);
     QVERIFY2(help, qPrintable(user.problem()));
     QVERIFY2(user.dismiss(*help), qPrintable(user.problem()));
@@ -193,11 +188,9 @@ void KeyboardTest::everyLinkOpensItsAddress()
     QVERIFY2(run.start(), qPrintable(run.problem()));
 
     // Sponsor window: the second sponsor button, message first.
-    const std::optional<XWindow> sponsor
-        = user.clickFor(run.mainWindow(), layout::kInfoButton, layout::kSponsorWindow);
+    const std::optional<XWindow> sponsor = user.clickFor(run.mainWindow(), layout::kInfoButton, layout::kSponsorWindow);
     QVERIFY2(sponsor, qPrintable(user.problem()));
-    const std::optional<XWindow> message
-        = user.clickFor(*sponsor, layout::kEarnButton, layout::kApplicationTitle);
+    const std::optional<XWindow> message = user.clickFor(*sponsor, layout::kEarnButton, layout::kApplicationTitle);
     QVERIFY2(message, qPrintable(user.problem()));
     QCOMPARE(run.openedLinks(), QStringList{});
     QVERIFY2(user.dismiss(*message), qPrintable(user.problem()));
@@ -214,12 +207,10 @@ void KeyboardTest::everyLinkOpensItsAddress()
     QVERIFY(LinksBecome(run, {SponsorPartnerPage(), SponsorPriceList(), MakersHomePage()}));
 
     // About window: the developer's name; the window stays open.
-    const std::optional<XWindow> about
-        = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
+    const std::optional<XWindow> about = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
     QVERIFY2(about, qPrintable(user.problem()));
     QVERIFY(Click(about->at(layout::kDeveloperLabel)));
-    QVERIFY(LinksBecome(
-        run, {SponsorPartnerPage(), SponsorPriceList(), MakersHomePage(), MakersMailbox()}));
+    QVERIFY(LinksBecome(run, {SponsorPartnerPage(), SponsorPriceList(), MakersHomePage(), MakersMailbox()}));
     QVERIFY(IsShown(run.pid(), about->id));
     QVERIFY(Click(about->at(layout::kAboutOkButton)));
     QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
@@ -228,9 +219,8 @@ void KeyboardTest::everyLinkOpensItsAddress()
     const std::optional<XWindow> results = user.openResults(*test);
     QVERIFY2(results, qPrintable(user.problem()));
     QVERIFY(Click(results->at(layout::kConsultationButton)));
-    QVERIFY(LinksBecome(run,
-        {SponsorPartnerPage(), SponsorPriceList(), MakersHomePage(), MakersMailbox(),
-            ConsultationPage()}));
+    QVERIFY(LinksBecome(
+        run, {SponsorPartnerPage(), SponsorPriceList(), MakersHomePage(), MakersMailbox(), ConsultationPage()}));
 
     QVERIFY(Click(results->at(layout::kResultsExitButton)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));

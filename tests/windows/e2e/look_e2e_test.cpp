@@ -29,7 +29,8 @@ constexpr QRect kExitSwitchArea{416, 16, 50, 60};
 // A shaped window: its size and points to probe, in its own coordinates.
 // The corners of the rounded rectangle are cut away, and so is the 20-px
 // strip along the right and bottom edges.
-struct ShapedWindow {
+struct ShapedWindow
+{
     QSize size;
     QList<QPoint> cutAway;
     QList<QPoint> inside;
@@ -38,26 +39,26 @@ struct ShapedWindow {
 ShapedWindow MainShape()
 {
     return {layout::kMainSize,
-        {{1, 1}, {489, 1}, {1, 339}, {489, 339}, {500, 180}, {250, 350}, {505, 355}},
-        {{250, 170}, {60, 3}, {3, 60}, {488, 170}, {250, 338}}};
+            {{1, 1}, {489, 1}, {1, 339}, {489, 339}, {500, 180}, {250, 350}, {505, 355}},
+            {{250, 170}, {60, 3}, {3, 60}, {488, 170}, {250, 338}}};
 }
 
 ShapedWindow TestShape()
 {
     return {layout::kTestSize,
-        {{1, 1}, {686, 1}, {1, 517}, {686, 517}, {698, 270}, {350, 530}, {700, 530}},
-        {{350, 270}, {350, 2}, {2, 270}, {686, 270}, {350, 517}}};
+            {{1, 1}, {686, 1}, {1, 517}, {686, 517}, {698, 270}, {350, 530}, {700, 530}},
+            {{350, 270}, {350, 2}, {2, 270}, {686, 270}, {350, 517}}};
 }
 
 ShapedWindow ResultsShape()
 {
     return {layout::kResultsSize,
-        {{1, 1}, {557, 1}, {1, 479}, {557, 479}, {570, 250}, {280, 495}, {575, 495}},
-        {{280, 240}, {280, 2}, {2, 240}, {557, 240}, {280, 479}}};
+            {{1, 1}, {557, 1}, {1, 479}, {557, 479}, {570, 250}, {280, 495}, {575, 495}},
+            {{280, 240}, {280, 2}, {2, 240}, {557, 240}, {280, 479}}};
 }
 
 // The screen once the window has painted; kept as a PNG when asked for.
-std::optional<QImage> Look(const XWindow& window, const QString& shotName)
+std::optional<QImage> Look(const XWindow &window, const QString &shotName)
 {
     std::optional<QImage> screen = GrabSettledScreen(window.geometry);
     const QString folder = qEnvironmentVariable("VELARIN_SHOTS_DIR");
@@ -69,8 +70,7 @@ std::optional<QImage> Look(const XWindow& window, const QString& shotName)
 // Checks the shape on the screen and for the pointer: where it is cut
 // away, what lay beneath (the black desktop or another window) still
 // shows and the pointer goes through. Empty when right.
-QString ShapeProblems(
-    const QImage& beneath, const QImage& screen, const XWindow& window, const ShapedWindow& shape)
+QString ShapeProblems(const QImage &beneath, const QImage &screen, const XWindow &window, const ShapedWindow &shape)
 {
     QString problems;
     if (window.geometry.size() != shape.size)
@@ -91,7 +91,7 @@ QString ShapeProblems(
 }
 
 // How many pixels of the area show the switch's red lamp.
-int LampPixels(const QImage& screen, const QRect& area)
+int LampPixels(const QImage &screen, const QRect &area)
 {
     int lamp = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -104,14 +104,15 @@ int LampPixels(const QImage& screen, const QRect& area)
     return lamp;
 }
 
-bool LampLit(const XWindow& main)
+bool LampLit(const XWindow &main)
 {
     return LampPixels(GrabScreen(), kExitSwitchArea.translated(main.geometry.topLeft())) > 0;
 }
 
-} // namespace
+}  // namespace
 
-class LookTest : public QObject {
+class LookTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -133,14 +134,13 @@ void LookTest::roundedWindowsOverTheDesktop()
     const QImage desktop = GrabScreen();
     QCOMPARE(desktop.pixel(512, 384), qRgb(0, 0, 0));
     QVERIFY2(run.start(), qPrintable(run.problem()));
-    const XWindow& main = run.mainWindow();
+    const XWindow &main = run.mainWindow();
 
     std::optional<QImage> screen = Look(main, u"1-main"_s);
     QVERIFY2(screen, "the main window never finished painting");
     QCOMPARE(ShapeProblems(desktop, *screen, main, MainShape()), QString());
 
-    const std::optional<XWindow> sponsor
-        = user.clickFor(main, layout::kInfoButton, layout::kSponsorWindow);
+    const std::optional<XWindow> sponsor = user.clickFor(main, layout::kInfoButton, layout::kSponsorWindow);
     QVERIFY2(sponsor, qPrintable(user.problem()));
     QVERIFY(Look(*sponsor, u"2-sponsor"_s));
     QVERIFY(Click(sponsor->at(layout::kLeaveButton)));
@@ -154,17 +154,15 @@ void LookTest::roundedWindowsOverTheDesktop()
     QVERIFY(beneathTest);
     const std::optional<XWindow> test = user.openTestWindow();
     QVERIFY2(test, qPrintable(user.problem()));
-    for (const XWindow& window : VisibleWindows(run.pid()))
-        QVERIFY2(
-            window.name != layout::kSponsorWindow, "the click outside the disc opened the window");
+    for (const XWindow &window : VisibleWindows(run.pid()))
+        QVERIFY2(window.name != layout::kSponsorWindow, "the click outside the disc opened the window");
 
     screen = Look(*test, u"3-test"_s);
     QVERIFY2(screen, "the test window never finished painting");
     QCOMPARE(ShapeProblems(*beneathTest, *screen, *test, TestShape()), QString());
     QCOMPARE(screen->pixel(test->at(350, 2)), kGreen);
 
-    const std::optional<XWindow> about
-        = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
+    const std::optional<XWindow> about = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
     QVERIFY2(about, qPrintable(user.problem()));
     QVERIFY(Look(*about, u"4-about"_s));
     QVERIFY(Click(about->at(layout::kAboutOkButton)));
@@ -197,7 +195,7 @@ void LookTest::exitSwitchReleasedOutsideStaysOn()
     ProgramRun run;
     User user(run);
     QVERIFY2(run.start(), qPrintable(run.problem()));
-    const XWindow& main = run.mainWindow();
+    const XWindow &main = run.mainWindow();
     QVERIFY2(GrabSettledScreen(main.geometry), "the main window never finished painting");
     QVERIFY2(!LampLit(main), "the switch starts on");
 
@@ -208,8 +206,7 @@ void LookTest::exitSwitchReleasedOutsideStaysOn()
     QVERIFY2(WaitFor([&] { return LampLit(main); }), "pressing the switch does not turn it on");
     QVERIFY(Release(main.at(250, 100)));
     QVERIFY(user.press(main, {u"space"_s, u"Return"_s}));
-    const std::optional<XWindow> sponsor
-        = user.clickFor(main, layout::kInfoButton, layout::kSponsorWindow);
+    const std::optional<XWindow> sponsor = user.clickFor(main, layout::kInfoButton, layout::kSponsorWindow);
     QVERIFY2(sponsor, qPrintable(user.problem()));
     QVERIFY(user.press(*sponsor, {u"Escape"_s}));
     QVERIFY2(user.waitUntilGone(*sponsor), qPrintable(user.problem()));

@@ -23,9 +23,9 @@ inline const QString kSponsorWindow = u"VelarinInfo"_s;
 
 // Main window, 511 x 361, cut to a rounded rectangle 491 x 341.
 inline constexpr QSize kMainSize{511, 361};
-inline constexpr QPoint kInfoButton{132, 264}; // middle of the left disc
-inline constexpr QPoint kStartButton{364, 264}; // middle of the right disc
-inline constexpr QPoint kExitSwitch{441, 46}; // middle of the switch
+inline constexpr QPoint kInfoButton{132, 264};  // middle of the left disc
+inline constexpr QPoint kStartButton{364, 264};  // middle of the right disc
+inline constexpr QPoint kExitSwitch{441, 46};  // middle of the switch
 // Inside the information button's square, outside its ellipse (7, 5)-(99, 92).
 inline constexpr QPoint kInfoButtonCorner{80 + 3, 216 + 3};
 
@@ -43,7 +43,7 @@ inline constexpr QPoint kListOrigin{40 + 2 + 24 + 2, 64 + 2 + 64 + 2};
 inline constexpr int kRowHeight = 20;
 inline constexpr int kWholeRowsInView = 10;
 inline constexpr int kCheckColumnMiddle = 7;
-inline constexpr int kRowTextX = 15 + 2 + 40; // a little way into the text
+inline constexpr int kRowTextX = 15 + 2 + 40;  // a little way into the text
 
 // Results window, 579 x 501; the panel's inside starts at (42, 58).
 inline constexpr QSize kResultsSize{579, 501};
@@ -82,4 +82,4 @@ inline constexpr QPoint TextOfRow(int row)
     return kListOrigin + QPoint(kRowTextX, row * kRowHeight + kRowHeight / 2);
 }
 
-} // namespace velarin::e2e::layout
+}  // namespace velarin::e2e::layout

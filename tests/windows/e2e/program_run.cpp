@@ -14,7 +14,7 @@ constexpr int kStartTimeout = 20000;
 constexpr int kExitTimeout = 20000;
 
 const QString kProgramName = u"Velarin"_s;
-const QString kMainWindowName = u"Velarin"_s; // the application title
+const QString kMainWindowName = u"Velarin"_s;  // the application title
 
 // Stands in for the desktop's opener: records the address, opens nothing.
 constexpr char kLinkRecorder[] = "#!/bin/sh\n"
@@ -22,11 +22,16 @@ constexpr char kLinkRecorder[] = "#!/bin/sh\n"
 
 // Environment variables that would make the toolkit look for a desktop
 // of a particular kind (and its own openers) instead of the plain one.
-const QStringList kDesktopHints = {u"XDG_CURRENT_DESKTOP"_s, u"DESKTOP_SESSION"_s,
-    u"KDE_FULL_SESSION"_s, u"GNOME_DESKTOP_SESSION_ID"_s, u"QT_QPA_PLATFORMTHEME"_s,
-    u"WAYLAND_DISPLAY"_s, u"SNAP"_s, u"DBUS_SESSION_BUS_ADDRESS"_s};
+const QStringList kDesktopHints = {u"XDG_CURRENT_DESKTOP"_s,
+                                   u"DESKTOP_SESSION"_s,
+                                   u"KDE_FULL_SESSION"_s,
+                                   u"GNOME_DESKTOP_SESSION_ID"_s,
+                                   u"QT_QPA_PLATFORMTHEME"_s,
+                                   u"WAYLAND_DISPLAY"_s,
+                                   u"SNAP"_s,
+                                   u"DBUS_SESSION_BUS_ADDRESS"_s};
 
-} // namespace
+}  // namespace
 
 ProgramRun::ProgramRun()
 {
@@ -48,14 +53,13 @@ bool ProgramRun::prepare()
         return false;
     }
     QDir scratch(m_scratch.path());
-    for (const QString& folder : {u"program"_s, u"tools"_s, u"home"_s, u"runtime"_s, u"work"_s}) {
+    for (const QString &folder : {u"program"_s, u"tools"_s, u"home"_s, u"runtime"_s, u"work"_s}) {
         if (!scratch.mkpath(folder)) {
             m_problem = u"cannot make "_s + scratch.filePath(folder);
             return false;
         }
     }
-    QFile::setPermissions(
-        scratch.filePath(u"runtime"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(scratch.filePath(u"runtime"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     const QString program = scratch.filePath(u"program/"_s + kProgramName);
     if (!QFile::copy(QString::fromUtf8(VELARIN_EXECUTABLE), program)) {
@@ -80,11 +84,10 @@ bool ProgramRun::start()
     QDir scratch(m_scratch.path());
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& hint : kDesktopHints)
+    for (const QString &hint : kDesktopHints)
         environment.remove(hint);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    environment.insert(
-        u"PATH"_s, scratch.filePath(u"tools"_s) + u':' + environment.value(u"PATH"_s));
+    environment.insert(u"PATH"_s, scratch.filePath(u"tools"_s) + u':' + environment.value(u"PATH"_s));
     // Only xdg-open is looked for while it is on PATH; should it ever not
     // be, these name the recorder too.
     environment.insert(u"BROWSER"_s, scratch.filePath(u"tools/xdg-open"_s));
@@ -122,10 +125,9 @@ QString ProgramRun::scratchFolder() const
 
 QStringList ProgramRun::filesBesideProgram() const
 {
-    QStringList files
-        = QDir(programFolder())
-              .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                  QDir::Name);
+    QStringList files =
+        QDir(programFolder())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     files.removeOne(kProgramName);
     return files;
 }
@@ -135,9 +137,8 @@ QStringList ProgramRun::entriesOutsideProgram() const
     const QDir scratch(m_scratch.path());
     const QStringList ownedByRun = {u"program"_s, u"home"_s, u"runtime"_s};
     QStringList entries;
-    QDirIterator it(scratch.path(),
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
+    QDirIterator it(scratch.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString relative = scratch.relativeFilePath(it.next());
         if (!ownedByRun.contains(relative.section(u'/', 0, 0)))
@@ -174,4 +175,4 @@ QString ProgramRun::errorOutput()
     return m_errorOutput;
 }
 
-} // namespace velarin::e2e
+}  // namespace velarin::e2e

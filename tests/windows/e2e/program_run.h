@@ -24,19 +24,20 @@
 
 namespace velarin::e2e {
 
-class ProgramRun {
+class ProgramRun
+{
 public:
     ProgramRun();
     ~ProgramRun();
-    ProgramRun(const ProgramRun&) = delete;
-    ProgramRun& operator=(const ProgramRun&) = delete;
+    ProgramRun(const ProgramRun &) = delete;
+    ProgramRun &operator=(const ProgramRun &) = delete;
 
     // Starts the program and waits for its main window. False (with
     // problem() saying why) when it does not come up.
     bool start();
 
     qint64 pid() const { return m_process.processId(); }
-    const XWindow& mainWindow() const { return m_main; }
+    const XWindow &mainWindow() const { return m_main; }
 
     // The folder the program runs from (no trailing separator) and the
     // scratch folder around it.
@@ -61,7 +62,7 @@ public:
     // What the program wrote to its standard error.
     QString errorOutput();
 
-    const QString& problem() const { return m_problem; }
+    const QString &problem() const { return m_problem; }
 
 private:
     bool prepare();
@@ -73,4 +74,4 @@ private:
     QString m_errorOutput;
 };
 
-} // namespace velarin::e2e
+}  // namespace velarin::e2e

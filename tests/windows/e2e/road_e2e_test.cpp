@@ -22,22 +22,21 @@ namespace {
 
 // The four texts the results window shows for these ticks, as the scoring
 // gives them.
-QStringList ExpectedResults(const std::set<int>& tickedRows)
+QStringList ExpectedResults(const std::set<int> &tickedRows)
 {
     TAnswerSet answers{};
     for (int row : tickedRows)
         answers[static_cast<std::size_t>(row)] = true;
     const TEvaluation evaluation = Evaluate(answers);
     return {QString::number(evaluation.Correct), QString::number(evaluation.Incorrect),
-        QString::fromStdString(evaluation.ScoreText), QString::fromStdString(evaluation.Grade)};
+            QString::fromStdString(evaluation.ScoreText), QString::fromStdString(evaluation.Grade)};
 }
 
 // What the results window's four read-only fields show.
-std::optional<QStringList> ShownResults(User& user, const XWindow& results)
+std::optional<QStringList> ShownResults(User &user, const XWindow &results)
 {
     QStringList shown;
-    for (QPoint field : {layout::kCorrectField, layout::kIncorrectField, layout::kScoreField,
-             layout::kGradeField}) {
+    for (QPoint field : {layout::kCorrectField, layout::kIncorrectField, layout::kScoreField, layout::kGradeField}) {
         const std::optional<QString> text = user.fieldText(results, field);
         if (!text)
             return std::nullopt;
@@ -46,14 +45,15 @@ std::optional<QStringList> ShownResults(User& user, const XWindow& results)
     return shown;
 }
 
-std::string Utf8(const QString& text)
+std::string Utf8(const QString &text)
 {
     return text.toStdString();
 }
 
-} // namespace
+}  // namespace
 
-class RoadTest : public QObject {
+class RoadTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -107,8 +107,8 @@ void RoadTest::wholeRoadWithRussianName()
     QVERIFY2(confirmation, qPrintable(user.problem()));
 
     // The file is complete before the confirmation shows.
-    const QByteArray expected = RecordFileBytes(
-        RecordBlock(Utf8(name), "25", "ж", "врач", Utf8(shown->at(0)), Utf8(shown->at(2))));
+    const QByteArray expected =
+        RecordFileBytes(RecordBlock(Utf8(name), "25", "ж", "врач", Utf8(shown->at(0)), Utf8(shown->at(2))));
     QVERIFY(!expected.isEmpty());
     QCOMPARE(run.filesBesideProgram(), QStringList{u"Анна.lst"_s});
     QCOMPARE(FileBytes(QDir(run.programFolder()).filePath(u"Анна.lst"_s)), expected);
@@ -155,8 +155,7 @@ void RoadTest::ticksSurviveAboutWindow()
     QVERIFY(user.flipRow(*test, 6));
     QVERIFY(user.flipRow(*test, 6));
 
-    const std::optional<XWindow> about
-        = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
+    const std::optional<XWindow> about = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
     QVERIFY2(about, qPrintable(user.problem()));
     QCOMPARE(about->geometry.topLeft(), layout::kAboutPosition);
     QVERIFY(Click(about->at(layout::kAboutOkButton)));
@@ -188,8 +187,7 @@ void RoadTest::recordGrowsOverSavesAndAfterFailedSave()
     QVERIFY(user.typeInto(*results, layout::kAgeField, u"25"_s));
     QVERIFY(user.typeInto(*results, layout::kSexField, u"ж"_s));
     QVERIFY(user.typeInto(*results, layout::kJobField, u"врач"_s));
-    const std::vector<std::string> anna
-        = RecordBlock("Анна", "25", "ж", "врач", "9", "44 из 100 баллов");
+    const std::vector<std::string> anna = RecordBlock("Анна", "25", "ж", "врач", "9", "44 из 100 баллов");
     const QString annaFile = QDir(run.programFolder()).filePath(u"Анна.lst"_s);
 
     // Saved twice without changes: the same file, the block twice.
@@ -223,10 +221,8 @@ void RoadTest::recordGrowsOverSavesAndAfterFailedSave()
     QVERIFY(Click(results->at(layout::kSaveButton)));
     const std::optional<XWindow> confirmation = user.waitForMessage();
     QVERIFY2(confirmation, qPrintable(user.problem()));
-    const std::vector<std::string> refused
-        = RecordBlock(Utf8(badName), "25", "ж", "врач", "9", "44 из 100 баллов");
-    const std::vector<std::string> boris
-        = RecordBlock("Борис", "25", "ж", "врач", "9", "44 из 100 баллов");
+    const std::vector<std::string> refused = RecordBlock(Utf8(badName), "25", "ж", "врач", "9", "44 из 100 баллов");
+    const std::vector<std::string> boris = RecordBlock("Борис", "25", "ж", "врач", "9", "44 из 100 баллов");
     lines.insert(lines.end(), refused.begin(), refused.end());
     lines.insert(lines.end(), boris.begin(), boris.end());
     QCOMPARE(FileBytes(QDir(run.programFolder()).filePath(u"Борис.lst"_s)), RecordFileBytes(lines));
@@ -253,7 +249,7 @@ void RoadTest::refusedNamesWriteNothing()
     QVERIFY2(results, qPrintable(user.problem()));
     const QString folder = QDir(run.programFolder()).canonicalPath();
 
-    for (const QString& name : {u"../Анна"_s, u"Ан\\на"_s, u"C:Анна"_s, u"/tmp/Анна"_s}) {
+    for (const QString &name : {u"../Анна"_s, u"Ан\\на"_s, u"C:Анна"_s, u"/tmp/Анна"_s}) {
         QVERIFY(user.typeInto(*results, layout::kNameField, name));
         QVERIFY(Click(results->at(layout::kSaveButton)));
         const std::optional<XWindow> error = user.waitForMessage();

@@ -15,15 +15,15 @@ using namespace Qt::StringLiterals;
 // margin, beside the stop icon.
 constexpr int kErrorTextFirstLine = 18;
 
-} // namespace
+}  // namespace
 
-bool User::fail(const QString& problem)
+bool User::fail(const QString &problem)
 {
     m_problem = problem;
     return false;
 }
 
-std::optional<XWindow> User::waitFor(const QString& name)
+std::optional<XWindow> User::waitFor(const QString &name)
 {
     std::optional<XWindow> window = WaitForWindow(m_run.pid(), name, {m_run.mainWindow().id});
     if (!window)
@@ -31,7 +31,7 @@ std::optional<XWindow> User::waitFor(const QString& name)
     return window;
 }
 
-std::optional<XWindow> User::clickFor(const XWindow& window, QPoint point, const QString& name)
+std::optional<XWindow> User::clickFor(const XWindow &window, QPoint point, const QString &name)
 {
     if (!Click(window.at(point))) {
         fail(u"xdotool could not click"_s);
@@ -40,7 +40,7 @@ std::optional<XWindow> User::clickFor(const XWindow& window, QPoint point, const
     return waitFor(name);
 }
 
-bool User::press(const XWindow& window, const QStringList& keys)
+bool User::press(const XWindow &window, const QStringList &keys)
 {
     if (!FocusWindow(window.id))
         return fail(u"the window \""_s + window.name + u"\" could not get the focus"_s);
@@ -49,15 +49,14 @@ bool User::press(const XWindow& window, const QStringList& keys)
     return true;
 }
 
-std::optional<XWindow> User::pressFor(
-    const XWindow& window, const QStringList& keys, const QString& name)
+std::optional<XWindow> User::pressFor(const XWindow &window, const QStringList &keys, const QString &name)
 {
     if (!press(window, keys))
         return std::nullopt;
     return waitFor(name);
 }
 
-bool User::waitUntilGone(const XWindow& window)
+bool User::waitUntilGone(const XWindow &window)
 {
     if (WaitUntilHidden(m_run.pid(), window.id))
         return true;
@@ -69,7 +68,7 @@ std::optional<XWindow> User::openTestWindow()
     return clickFor(m_run.mainWindow(), layout::kStartButton, layout::kTestWindow);
 }
 
-bool User::flipRow(const XWindow& testWindow, int row)
+bool User::flipRow(const XWindow &testWindow, int row)
 {
     if (row < 0 || row >= layout::kWholeRowsInView)
         return fail(u"row %1 is not in view"_s.arg(row));
@@ -78,12 +77,12 @@ bool User::flipRow(const XWindow& testWindow, int row)
     return true;
 }
 
-std::optional<XWindow> User::openResults(const XWindow& testWindow)
+std::optional<XWindow> User::openResults(const XWindow &testWindow)
 {
     return clickFor(testWindow, layout::kResultsButton, layout::kResultsWindow);
 }
 
-std::optional<QString> User::fieldText(const XWindow& window, QPoint field)
+std::optional<QString> User::fieldText(const XWindow &window, QPoint field)
 {
     std::optional<QString> text = CopiedText([&] {
         return Click(window.at(field)) && press(window, {u"ctrl+a"_s, u"ctrl+c"_s});
@@ -93,7 +92,7 @@ std::optional<QString> User::fieldText(const XWindow& window, QPoint field)
     return text;
 }
 
-bool User::typeInto(const XWindow& window, QPoint field, const QString& text)
+bool User::typeInto(const XWindow &window, QPoint field, const QString &text)
 {
     // Select all first, so the typing replaces what the field held.
     if (!Click(window.at(field)) || !press(window, {u"ctrl+a"_s, u"BackSpace"_s}))
@@ -108,14 +107,14 @@ std::optional<XWindow> User::waitForMessage()
     return waitFor(layout::kApplicationTitle);
 }
 
-std::optional<QString> User::errorBoxText(const XWindow& box)
+std::optional<QString> User::errorBoxText(const XWindow &box)
 {
     // The box's text can be selected with the mouse: a triple click on
     // its first line takes the whole paragraph, Ctrl+C copies it.
     const QPoint firstLine = box.at(box.geometry.width() / 2, kErrorTextFirstLine);
     std::optional<QString> copied = CopiedText([&] {
-        return Xdotool({u"mousemove"_s, QString::number(firstLine.x()),
-                   QString::number(firstLine.y()), u"click"_s, u"--repeat"_s, u"3"_s, u"1"_s})
+        return Xdotool({u"mousemove"_s, QString::number(firstLine.x()), QString::number(firstLine.y()), u"click"_s,
+                        u"--repeat"_s, u"3"_s, u"1"_s})
             && press(box, {u"ctrl+c"_s});
     });
     if (!copied)
@@ -123,23 +122,27 @@ std::optional<QString> User::errorBoxText(const XWindow& box)
     return copied;
 }
 
-bool User::dismiss(const XWindow& box)
+bool User::dismiss(const XWindow &box)
 {
     return press(box, {u"Return"_s}) && waitUntilGone(box);
 }
 
-std::vector<std::string> RecordBlock(const std::string& name, const std::string& age,
-    const std::string& sex, const std::string& job, const std::string& correct,
-    const std::string& scoreText)
+std::vector<std::string> RecordBlock(const std::string &name, const std::string &age, const std::string &sex,
+                                     const std::string &job, const std::string &correct, const std::string &scoreText)
 {
-    return {"Name " + name, "Age  " + age, "Sex  " + sex, "Job  " + job,
-        "==========TEST RESULTS==========  ", "True      " + correct, "Total     " + scoreText};
+    return {"Name " + name,
+            "Age  " + age,
+            "Sex  " + sex,
+            "Job  " + job,
+            "==========TEST RESULTS==========  ",
+            "True      " + correct,
+            "Total     " + scoreText};
 }
 
-QByteArray RecordFileBytes(const std::vector<std::string>& lines)
+QByteArray RecordFileBytes(const std::vector<std::string> &lines)
 {
     QByteArray bytes;
-    for (const std::string& line : lines) {
+    for (const std::string &line : lines) {
         const std::optional<std::string> encoded = EncodeCp1251(line);
         if (!encoded)
             return {};
@@ -149,7 +152,7 @@ QByteArray RecordFileBytes(const std::vector<std::string>& lines)
     return bytes;
 }
 
-QByteArray FileBytes(const QString& path)
+QByteArray FileBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -157,4 +160,4 @@ QByteArray FileBytes(const QString& path)
     return file.readAll();
 }
 
-} // namespace velarin::e2e
+}  // namespace velarin::e2e
