@@ -3,6 +3,7 @@
 // The main window: one large picture cut to a rounded shape, two round
 // picture buttons (the sponsor information and the test) and the exit
 // switch. It is the application's main window: closing it ends the run.
+// The windows it opens are asked for through its signals.
 
 #include <QWidget>
 
@@ -20,13 +21,13 @@ class TForm1 : public QWidget
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // The controls, in creation order.
-    QLabel *Image1 = nullptr;
-    PictureButton *BitBtn1 = nullptr;  // information disc
-    PictureButton *BitBtn2 = nullptr;  // start disc
-    ExitSwitch *RxSwitch1 = nullptr;
+signals:
+    // Show the sponsor information window modally; return when it closes.
+    void infoRequested();
+    // Show the test window modally; return when it closes.
+    void testRequested();
 
-public slots:
+private slots:
     void FormCreate();
     void BitBtn1Click();
     void BitBtn2Click();
@@ -37,6 +38,12 @@ protected:
 
 private:
     void BuildDesign();
+
+    // The controls, in creation order.
+    QLabel *Image1 = nullptr;
+    PictureButton *BitBtn1 = nullptr;  // information disc
+    PictureButton *BitBtn2 = nullptr;  // start disc
+    ExitSwitch *RxSwitch1 = nullptr;
 };
 
 }  // namespace velarin

@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "app/app_title.h"
 #include "app/form1.h"
 #include "app/look/accessibility.h"
 #include "app/look/fonts.h"
-#include "app/platform_choice.h"
+#include "app/shell/app_title.h"
+#include "app/shell/platform_choice.h"
 #include "app/window_set.h"
 
 int main(int argc, char *argv[])

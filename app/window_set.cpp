@@ -18,14 +18,20 @@ void CreateWindowSet()
 {
     // The main window comes first: it is the application's main window, and
     // the others are its children so that the program keeps one taskbar
-    // entry. A window created later may be shown by one created earlier,
-    // which is why each looks the others up here at click time.
+    // entry.
     TWindowSet &w = Windows();
     w.Form1 = new TForm1();
     w.VelarinInfo = new TVelarinInfo(w.Form1);
     w.TestWin = new TTestWin(w.Form1);
     w.LoveRes = new TLoveRes(w.Form1);
     w.AboutVelarin = new TAboutVelarin(w.Form1);
+
+    // Every window opens the next one modally: each request returns once
+    // the window it asked for is closed.
+    QObject::connect(w.Form1, &TForm1::infoRequested, w.VelarinInfo, &TVelarinInfo::exec);
+    QObject::connect(w.Form1, &TForm1::testRequested, w.TestWin, &TTestWin::exec);
+    QObject::connect(w.TestWin, &TTestWin::resultsRequested, w.LoveRes, &TLoveRes::ShowEvaluation);
+    QObject::connect(w.TestWin, &TTestWin::aboutRequested, w.AboutVelarin, &TAboutVelarin::exec);
 }
 
 void DestroyWindowSet()

@@ -2,6 +2,10 @@
 // The program's five windows. Each exists exactly once for the whole run:
 // start-up creates them in a fixed order, they open one another modally by
 // showing these instances, and they are destroyed only when the run ends.
+//
+// The windows know nothing of each other: a window asks for another through
+// a signal, and the window set is the one place that knows all five and
+// wires those requests to the windows that answer them.
 
 namespace velarin {
 
@@ -23,8 +27,9 @@ struct TWindowSet
 // Program-wide access to the windows.
 TWindowSet &Windows();
 
-// Creates the five windows in creation order: main window, sponsor
-// information, test, results, About. None is shown yet.
+// Creates the five windows in creation order (main window, sponsor
+// information, test, results, About) and wires their requests. None is
+// shown yet.
 void CreateWindowSet();
 
 // Destroys the windows, last created first.

@@ -1,71 +1,24 @@
 #include "info/about_velarin.h"
 
-#include "app/link_launcher.h"
-#include "app/links.h"
-#include "app/look/colours.h"
 #include "app/look/dialog_keys.h"
-#include "app/look/fonts.h"
-#include "app/look/gradient_background.h"
-#include "app/look/picture_button.h"
-#include "app/look/pictures.h"
-#include "app/look/separator.h"
-#include "app/look/shadow_label.h"
+#include "app/look/kit.h"
 #include "app/look/text_label.h"
+#include "app/shell/link_launcher.h"
+#include "app/shell/links.h"
 
-#include <QPixmap>
 #include <QShowEvent>
 
 namespace velarin {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kCaption = QStringLiteral("О программе");
-constexpr QSize kClientSize{311, 243};
 // The window's outer top-left corner on the screen, at every showing.
 constexpr QPoint kPlace{245, 155};
 
-constexpr ColourRef kGradientStop = clWhite;
-
-constexpr QPoint kVg2Label1Place{80, 16};
-const QString kVg2Label1Caption = QStringLiteral("Velarin v. 1.0");
-constexpr int kVg2Label1FontHeight = 19;
-constexpr ColourRef kVg2Label1Colour = clLime;
-constexpr int kVg2Label1ShadowDepth = 3;
-
-constexpr QRect kLabel1Geometry{32, 72, 249, 64};
-const QString kLabel1Caption = QStringLiteral("Программа для определения знаний \r\n"
-                                              "в области психологии романтических\r\n"
-                                              "отношений. Использует современные\r\n"
-                                              "научные данные. ");
-
-constexpr QRect kBevel1Geometry{16, 48, 281, 9};
-constexpr QRect kBevel2Geometry{16, 184, 281, 9};
-
-constexpr QRect kLabel2Geometry{32, 152, 228, 16};
-const QString kLabel2Caption = QStringLiteral("Разработчик - Drumwell Russia.");
-
-// Both text labels.
-constexpr int kLabelFontHeight = 13;
+// Both text labels: transparent, in yellow over the gradient.
 constexpr ColourRef kLabelColour = clYellow;
-
-constexpr QRect kBitBtn1Geometry{112, 208, 75, 25};
-const QString kBitBtn1Caption = QStringLiteral("OK");
-const QString kOkPicture = QStringLiteral(":/art/btn_ok.png");
-constexpr int kStandardPictureCells = 2;
-
-// Both labels are transparent, in yellow over the gradient.
-TextLabel *MakeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption,
-                     FontStyles styles)
-{
-    auto *label = new TextLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setFont(designFont(Typeface::MsSansSerif, kLabelFontHeight, styles));
-    label->setFontColour(kLabelColour);
-    label->setTransparent(true);
-    label->setCaption(caption);
-    return label;
-}
 
 }  // namespace
 
@@ -77,46 +30,47 @@ TAboutVelarin::TAboutVelarin(QWidget *parent)
 
 void TAboutVelarin::BuildDesign()
 {
-    setObjectName(QStringLiteral("AboutVelarin"));
-    setWindowTitle(kCaption);
-    resize(kClientSize);
-    setBackgroundRole(paletteRole(SystemColour::BtnFace));
-    setFont(windowFont());
+    ApplyWindowDesign(
+        this, {.name = "AboutVelarin", .caption = u"О программе"_s, .clientSize = {311, 243}, .resizable = true});
 
-    vg2Background1 = new GradientBackground(this);
-    vg2Background1->setObjectName(QStringLiteral("vg2Background1"));
-    vg2Background1->setStopColour(kGradientStop);
+    vg2Background1 = MakeGradientBackground(this, {.name = "vg2Background1", .start = clBlue, .stop = clWhite});
+    vg2Label1 = MakeShadowLabel(this,
+                                {.name = "vg2Label1",
+                                 .place = {80, 16},
+                                 .caption = u"Velarin v. 1.0"_s,
+                                 .font = {Typeface::MsSansSerif, 19, FontStyle::Bold},
+                                 .colour = clLime,
+                                 .shadowDepth = 3});
+    Label1 = MakeTextLabel(this,
+                           {.name = "Label1",
+                            .geometry = {32, 72, 249, 64},
+                            .caption = u"Программа для определения знаний \r\n"
+                                       u"в области психологии романтических\r\n"
+                                       u"отношений. Использует современные\r\n"
+                                       u"научные данные. "_s,
+                            .font = {Typeface::MsSansSerif, 13},
+                            .colour = kLabelColour,
+                            .transparent = true});
+    Bevel1 = MakeSeparator(this, {.name = "Bevel1", .geometry = {16, 48, 281, 9}});
+    Bevel2 = MakeSeparator(this, {.name = "Bevel2", .geometry = {16, 184, 281, 9}});
+    Label2 = MakeTextLabel(this,
+                           {.name = "Label2",
+                            .geometry = {32, 152, 228, 16},
+                            .caption = u"Разработчик - Drumwell Russia."_s,
+                            .font = {Typeface::MsSansSerif, 13, FontStyle::Underline},
+                            .colour = kLabelColour,
+                            .transparent = true,
+                            .handCursor = true});
+    BitBtn1 = MakePictureButton(this,
+                                {.name = "BitBtn1",
+                                 .geometry = {112, 208, 75, 25},
+                                 .caption = u"OK"_s,
+                                 .picture = u":/art/btn_ok.png"_s,
+                                 .pictureCells = kStandardPictureCells,
+                                 .isDefault = true,
+                                 .modalResult = PictureButton::mrOk});
 
-    vg2Label1 = new ShadowLabel(kVg2Label1Caption, this);
-    vg2Label1->setObjectName(QStringLiteral("vg2Label1"));
-    vg2Label1->move(kVg2Label1Place);
-    vg2Label1->setFont(designFont(Typeface::MsSansSerif, kVg2Label1FontHeight, FontStyle::Bold));
-    vg2Label1->setFontColour(kVg2Label1Colour);
-    vg2Label1->setShadowDepth(kVg2Label1ShadowDepth);
-
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), kLabel1Geometry, kLabel1Caption, FontStyle::Regular);
-
-    Bevel1 = new Separator(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setGeometry(kBevel1Geometry);
-
-    Bevel2 = new Separator(this);
-    Bevel2->setObjectName(QStringLiteral("Bevel2"));
-    Bevel2->setGeometry(kBevel2Geometry);
-
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), kLabel2Geometry, kLabel2Caption, FontStyle::Underline);
-    Label2->setCursor(Qt::PointingHandCursor);
     connect(Label2, &TextLabel::clicked, this, &TAboutVelarin::Label2Click);
-
-    BitBtn1 = new PictureButton(this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(kBitBtn1Geometry);
-    BitBtn1->setCaption(kBitBtn1Caption);
-    BitBtn1->setGlyph(loadPicture(kOkPicture));
-    BitBtn1->setNumGlyphs(kStandardPictureCells);
-    BitBtn1->setDefault(true);
-    BitBtn1->setModalResult(PictureButton::mrOk);
-    connect(BitBtn1, &PictureButton::clicked, this, [this] { done(BitBtn1->modalResult()); });
 
     InstallDialogKeys(this);
 }

@@ -21,6 +21,15 @@ class TAboutVelarin : public QDialog
 public:
     explicit TAboutVelarin(QWidget *parent = nullptr);
 
+private slots:
+    void Label2Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void BuildDesign();
+
     // The controls, in creation order.
     GradientBackground *vg2Background1 = nullptr;
     ShadowLabel *vg2Label1 = nullptr;
@@ -29,15 +38,6 @@ public:
     Separator *Bevel2 = nullptr;
     TextLabel *Label2 = nullptr;  // the developer's mail link
     PictureButton *BitBtn1 = nullptr;  // OK
-
-public slots:
-    void Label2Click();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void BuildDesign();
 };
 
 }  // namespace velarin

@@ -21,6 +21,16 @@ class TVelarinInfo : public QDialog
 public:
     explicit TVelarinInfo(QWidget *parent = nullptr);
 
+private slots:
+    // Both sponsor buttons.
+    void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void BuildDesign();
+
     // The controls, in creation order.
     GradientBackground *vg2Background1 = nullptr;
     ShadowLabel *vg2Label1 = nullptr;
@@ -30,16 +40,6 @@ public:
     PictureButton *BitBtn1 = nullptr;  // to the shop
     PictureButton *BitBtn3 = nullptr;  // leave
     PictureButton *BitBtn2 = nullptr;  // to the partner programme
-
-public slots:
-    // Both sponsor buttons.
-    void BitBtn1Click();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void BuildDesign();
 
     bool m_shownBefore = false;
 };

@@ -1,14 +1,15 @@
 #pragma once
-// The results window: the four results the test window wrote, the user's
-// name, age, sex and profession, and the buttons to save the results
-// record, read how the score is made, visit the consultation page and end
-// the program. It owns the record, which only grows during a run: every
-// save appends one block and writes all blocks so far.
+// The results window: the four results of an evaluation, the user's name,
+// age, sex and profession, and the buttons to save the results record,
+// read how the score is made, visit the consultation page and end the
+// program. It owns the record, which only grows during a run: every save
+// appends one block and writes all blocks so far.
 
 #include <QDialog>
 #include <QString>
 
 #include "results/results_record.h"
+#include "test/scoring.h"
 
 class QLineEdit;
 
@@ -28,11 +29,29 @@ class TLoveRes : public QDialog
 public:
     explicit TLoveRes(QWidget *parent = nullptr);
 
+    // Writes the evaluation into the four result fields, then shows the
+    // window modally; returns when it closes.
+    void ShowEvaluation(const velarin::TEvaluation &evaluation);
+
     const TResultsRecord &Record() const { return m_record; }
 
     // Where the record file goes: the executable's folder unless set.
     QString programFolder() const { return m_programFolder; }
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
+
+private slots:
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void BuildDesign();
+    void BuildPanel();
+    void FormCreate();
 
     // Controls, in creation order.
     GradientBackground *vg2Background1 = nullptr;
@@ -63,20 +82,6 @@ public:
     PictureButton *BitBtn2 = nullptr;  // save
     PictureButton *BitBtn3 = nullptr;  // help
     PictureButton *BitBtn4 = nullptr;  // exit
-
-public slots:
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void BuildDesign();
-    void BuildPanel();
-    void FormCreate();
 
     TResultsRecord m_record;
     QString m_programFolder;

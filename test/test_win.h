@@ -3,7 +3,8 @@
 // statements with a check box each, and buttons for the results, the About
 // window, leaving the program and two advert cards. It is created once at
 // start-up and shown modally from the main window; hidden between
-// showings, it keeps its ticks for the whole run.
+// showings, it keeps its ticks for the whole run. The windows it opens are
+// asked for through its signals.
 
 #include <QDialog>
 
@@ -30,20 +31,13 @@ public:
     // i is ticked.
     TAnswerSet Answers() const;
 
-    // Controls, in creation order.
-    GradientBackground *vg2Background1 = nullptr;
-    ShadowLabel *vg2Label1 = nullptr;
-    Separator *Bevel1 = nullptr;
-    FramedPanel *vg2SimplePanel1 = nullptr;
-    TextLabel *Label1 = nullptr;  // in the panel
-    CheckList *CheckListBox1 = nullptr;  // in the panel
-    PictureButton *BitBtn1 = nullptr;  // results
-    PictureButton *BitBtn2 = nullptr;  // About
-    PictureButton *BitBtn3 = nullptr;  // exit
-    PictureButton *BitBtn4 = nullptr;  // detector advert: sponsor price list
-    PictureButton *BitBtn5 = nullptr;  // site advert: makers' home page
+signals:
+    // Show these results in the results window, modally; return when it closes.
+    void resultsRequested(const velarin::TEvaluation &evaluation);
+    // Show the About window modally; return when it closes.
+    void aboutRequested();
 
-public slots:
+private slots:
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
@@ -56,6 +50,19 @@ protected:
 private:
     void BuildDesign();
     void FormCreate();
+
+    // Controls, in creation order.
+    GradientBackground *vg2Background1 = nullptr;
+    ShadowLabel *vg2Label1 = nullptr;
+    Separator *Bevel1 = nullptr;
+    FramedPanel *vg2SimplePanel1 = nullptr;
+    TextLabel *Label1 = nullptr;  // in the panel
+    CheckList *CheckListBox1 = nullptr;  // in the panel
+    PictureButton *BitBtn1 = nullptr;  // results
+    PictureButton *BitBtn2 = nullptr;  // About
+    PictureButton *BitBtn3 = nullptr;  // exit
+    PictureButton *BitBtn4 = nullptr;  // detector advert: sponsor price list
+    PictureButton *BitBtn5 = nullptr;  // site advert: makers' home page
 };
 
 }  // namespace velarin

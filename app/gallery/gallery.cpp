@@ -17,7 +17,7 @@
 #include "app/look/pictures.h"
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
-#include "app/shape.h"
+#include "app/shell/shape.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

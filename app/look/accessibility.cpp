@@ -7,7 +7,7 @@
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
 #include "app/look/text_label.h"
-#include "app/messages.h"
+#include "app/shell/messages.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

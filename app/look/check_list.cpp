@@ -59,7 +59,8 @@ private:
                         kSystemCheckBoxSize);
         const QRect outline = box.adjusted(1, 1, -1, -1);
         painter.fillRect(outline.adjusted(1, 1, -1, -1), Qt::white);
-        DrawOutline(painter, outline, clBtnShadow.resolve(palette));
+        const QColor shadow = clBtnShadow.resolve(palette);
+        DrawFrameRing(painter, outline, shadow, shadow);
         if (!checked)
             return;
         // Three short strokes down, then four up: a tick 7 pixels wide.

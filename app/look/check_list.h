@@ -16,7 +16,6 @@ namespace velarin {
 class CheckList : public QListWidget
 {
     Q_OBJECT
-    Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
 
 public:
     explicit CheckList(QWidget *parent = nullptr);

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QRect>
 
 namespace velarin {
@@ -15,19 +16,6 @@ namespace {
 bool IsDot(int x, int y)
 {
     return ((x + y) & 1) == 0;
-}
-
-// One ring of a 3-D edge: `topLeft` along the top and left pixels,
-// `bottomRight` along the bottom and right ones (the corners they share
-// belong to the bottom-right colour, as on the classic desktop).
-void DrawRing(QPainter &painter, const QRect &rect, const QColor &topLeft, const QColor &bottomRight)
-{
-    if (rect.isEmpty())
-        return;
-    painter.fillRect(QRect(rect.left(), rect.top(), rect.width() - 1, 1), topLeft);
-    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height() - 1), topLeft);
-    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
-    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
 }
 
 }  // namespace
@@ -57,16 +45,29 @@ void DrawFocusRect(QPainter &painter, const QRect &rect)
     painter.restore();
 }
 
+void DrawFrameRing(QPainter &painter, const QRect &rect, const QColor &topLeft, const QColor &bottomRight)
+{
+    if (rect.isEmpty())
+        return;
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width() - 1, 1), topLeft);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height() - 1), topLeft);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
+}
+
+// Qt's qDrawWinPanel draws the same rings at one device pixel per pixel,
+// but with cosmetic 1-device-pixel lines on a denser screen, where the
+// edges must scale with the rest of the control.
 void DrawRaisedEdge(QPainter &painter, const QRect &rect, const QPalette &palette)
 {
-    DrawRing(painter, rect, clBtnHighlight.resolve(palette), cl3DDkShadow.resolve(palette));
-    DrawRing(painter, rect.adjusted(1, 1, -1, -1), cl3DLight.resolve(palette), clBtnShadow.resolve(palette));
+    DrawFrameRing(painter, rect, clBtnHighlight.resolve(palette), cl3DDkShadow.resolve(palette));
+    DrawFrameRing(painter, rect.adjusted(1, 1, -1, -1), cl3DLight.resolve(palette), clBtnShadow.resolve(palette));
 }
 
 void DrawSunkenEdge(QPainter &painter, const QRect &rect, const QPalette &palette)
 {
-    DrawRing(painter, rect, clBtnShadow.resolve(palette), clBtnHighlight.resolve(palette));
-    DrawRing(painter, rect.adjusted(1, 1, -1, -1), cl3DDkShadow.resolve(palette), cl3DLight.resolve(palette));
+    DrawFrameRing(painter, rect, clBtnShadow.resolve(palette), clBtnHighlight.resolve(palette));
+    DrawFrameRing(painter, rect.adjusted(1, 1, -1, -1), cl3DDkShadow.resolve(palette), cl3DLight.resolve(palette));
 }
 
 QPixmap WithTransparentKey(const QPixmap &picture)
@@ -83,11 +84,6 @@ QPixmap WithTransparentKey(const QPixmap &picture)
         }
     }
     return QPixmap::fromImage(image);
-}
-
-void DrawOutline(QPainter &painter, const QRect &rect, const QColor &colour)
-{
-    DrawRing(painter, rect, colour, colour);
 }
 
 }  // namespace velarin

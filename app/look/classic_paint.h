@@ -1,12 +1,14 @@
 #pragma once
 
 // Small drawing steps of the classic desktop look that several controls
-// share: the dotted focus rectangle and the 2-pixel 3-D edges.
+// share: the dotted focus rectangle, 1-pixel frame rings and the 2-pixel
+// 3-D edges, and the transparent colour key of bitmap pictures.
 
-#include <QPalette>
 #include <QPixmap>
 
+class QColor;
 class QPainter;
+class QPalette;
 class QRect;
 
 namespace velarin {
@@ -16,20 +18,20 @@ namespace velarin {
 // images, pixmaps), which is all the controls paint on.
 void DrawFocusRect(QPainter &painter, const QRect &rect);
 
-// The raised 2-pixel edge of a button: highlight and 3-D light on the top
-// and left, 3-D dark shadow and shadow on the bottom and right.
-void DrawRaisedEdge(QPainter &painter, const QRect &rect, const QPalette &palette);
+// One 1-pixel ring along the outermost pixels of `rect`: the left and top
+// edges in `topLeft`, the right and bottom edges (with the bottom-left and
+// top-right corners) in `bottomRight`, as the desktop draws 3-D frames.
+void DrawFrameRing(QPainter &painter, const QRect &rect, const QColor &topLeft, const QColor &bottomRight);
 
-// The sunken 2-pixel edge of a list or text field: shadow and 3-D dark
-// shadow on the top and left, highlight and 3-D light on the bottom and right.
+// The raised 2-pixel edge of a button and the sunken one of a list, a
+// text field or a pressed button, in the system colours as an active
+// window shows them.
+void DrawRaisedEdge(QPainter &painter, const QRect &rect, const QPalette &palette);
 void DrawSunkenEdge(QPainter &painter, const QRect &rect, const QPalette &palette);
 
 // A copy of `picture` in which every pixel of the colour of its bottom-left
 // pixel is fully transparent: how bitmap pictures mark what shows the
 // control's own face.
 QPixmap WithTransparentKey(const QPixmap &picture);
-
-// A 1-pixel outline along the outermost pixels of `rect`.
-void DrawOutline(QPainter &painter, const QRect &rect, const QColor &colour);
 
 }  // namespace velarin

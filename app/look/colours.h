@@ -6,7 +6,6 @@
 // the colour *reference* and resolves it in its paint event.
 
 #include <QColor>
-#include <QMetaType>
 #include <QPalette>
 #include <QRgb>
 
@@ -42,9 +41,6 @@ public:
         return c;
     }
     static ColourRef fixed(const QColor &colour) { return rgb(colour.red(), colour.green(), colour.blue()); }
-
-    constexpr bool isSystem() const { return m_isSystem; }
-    constexpr SystemColour system() const { return m_system; }
 
     // The colour to draw with, taking system colours from `palette`.
     QColor resolve(const QPalette &palette) const;
@@ -84,5 +80,3 @@ inline constexpr ColourRef cl3DDkShadow{SystemColour::DkShadow3D};
 inline constexpr ColourRef cl3DLight{SystemColour::Light3D};
 
 }  // namespace velarin
-
-Q_DECLARE_METATYPE(velarin::ColourRef)

@@ -16,13 +16,6 @@ namespace velarin {
 class ExitSwitch : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(velarin::ColourRef backgroundColour READ backgroundColour WRITE setBackgroundColour)
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
-    Q_PROPERTY(velarin::ColourRef fontColour READ fontColour WRITE setFontColour)
-    // Pictures whose bottom-left pixel colour is transparent.
-    Q_PROPERTY(QPixmap offPicture READ offPicture WRITE setOffPicture)
-    Q_PROPERTY(QPixmap onPicture READ onPicture WRITE setOnPicture)
-    Q_PROPERTY(bool on READ isOn WRITE setOn NOTIFY toggled)
 
 public:
     explicit ExitSwitch(QWidget *parent = nullptr);
@@ -33,6 +26,7 @@ public:
     void setCaption(const QString &caption);
     ColourRef fontColour() const { return m_fontColour; }
     void setFontColour(ColourRef colour);
+    // Pictures whose bottom-left pixel colour is transparent.
     QPixmap offPicture() const { return m_offPicture; }
     void setOffPicture(const QPixmap &picture);
     QPixmap onPicture() const { return m_onPicture; }

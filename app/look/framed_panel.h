@@ -9,8 +9,6 @@
 // a transparent widget that covers exactly that area. A control at (72, 16)
 // in client() stands at (74, 18) in the panel.
 
-#include "app/look/colours.h"
-
 #include <QWidget>
 
 namespace velarin {
@@ -18,12 +16,9 @@ namespace velarin {
 class FramedPanel : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(velarin::FramedPanel::Bevel outerBevel READ outerBevel WRITE setOuterBevel)
-    Q_PROPERTY(velarin::FramedPanel::Bevel innerBevel READ innerBevel WRITE setInnerBevel)
 
 public:
     enum class Bevel { None, Lowered, Raised };
-    Q_ENUM(Bevel)
 
     static constexpr int kEdgeWidth = 2;
 
@@ -42,7 +37,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void drawSunkenEdge(QPainter &painter, QRect &area) const;
     void drawFace(QPainter &painter, const QRect &area) const;
     void drawBevel(QPainter &painter, QRect &area, Bevel bevel) const;
 
@@ -50,10 +44,5 @@ private:
     Bevel m_innerBevel = Bevel::None;
     QWidget *m_client = nullptr;
 };
-
-// One 1-pixel ring along the outermost pixels of `rect`: the left and top
-// edges in `topLeft`, the right and bottom edges (with the bottom-left and
-// top-right corners) in `bottomRight`, as the desktop draws 3-D frames.
-void drawFrameRing(QPainter &painter, const QRect &rect, const QColor &topLeft, const QColor &bottomRight);
 
 }  // namespace velarin

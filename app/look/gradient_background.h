@@ -30,8 +30,6 @@ QList<GradientBand> gradientBands(const QColor &start, const QColor &stop, int h
 class GradientBackground : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(velarin::ColourRef startColour READ startColour WRITE setStartColour)
-    Q_PROPERTY(velarin::ColourRef stopColour READ stopColour WRITE setStopColour)
 
 public:
     explicit GradientBackground(QWidget *parent = nullptr);

@@ -1,9 +1,11 @@
 #include "app/look/picture_button.h"
 
+#include "app/look/captions.h"
 #include "app/look/classic_paint.h"
 #include "app/look/fonts.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
@@ -19,15 +21,6 @@ constexpr QSize kMinimumSize{75, 25};  // the classic button size
 constexpr QSize kContentMargins{16, 10};
 // Picture pixels darker than this take part in the greyed (embossed) copy.
 constexpr int kEmbossDarkness = 192;
-
-// Rows of a caption: "\r\n" (or a bare "\n" or "\r") breaks a line.
-QStringList SplitLines(const QString &text)
-{
-    QString unified = text;
-    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    unified.replace(u'\r', u'\n');
-    return unified.split(u'\n');
-}
 
 // The greyed look of a picture without a disabled cell: its dark pixels
 // embossed, highlight one pixel down and right beneath shadow.
@@ -68,6 +61,12 @@ QPixmap Embossed(const QPixmap &cell, const QPalette &palette)
 PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (m_modalResult == mrNone)
+            return;
+        if (auto *dialog = qobject_cast<QDialog *>(window()))
+            dialog->done(m_modalResult);
+    });
     // Default buttons lose or regain their frame when the focus moves
     // anywhere in their window, not only into or out of themselves.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
@@ -178,10 +177,12 @@ void PictureButton::changeEvent(QEvent *event)
 void PictureButton::drawFrame(QPainter &painter, QRect &inside) const
 {
     if (showsDefaultFrame()) {
-        DrawOutline(painter, inside, clBlack.resolve(palette()));
+        const QColor black = clBlack.resolve(palette());
+        DrawFrameRing(painter, inside, black, black);
         inside.adjust(1, 1, -1, -1);
         if (isDown()) {
-            DrawOutline(painter, inside, clBtnShadow.resolve(palette()));
+            const QColor shadow = clBtnShadow.resolve(palette());
+            DrawFrameRing(painter, inside, shadow, shadow);
             return;
         }
     }
@@ -255,7 +256,7 @@ QStringList PictureButton::captionLines() const
 {
     if (text().isEmpty())
         return {};
-    return SplitLines(text());
+    return splitCaptionLines(text());
 }
 
 QSize PictureButton::captionSize(const QStringList &lines) const

@@ -18,41 +18,31 @@ namespace velarin {
 class PictureButton : public QAbstractButton
 {
     Q_OBJECT
-    // The caption is the button's text(); "\r\n" breaks it into centred lines.
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
-    // A strip of one cell (normal) or two side by side (normal, disabled);
-    // the colour of its bottom-left pixel is transparent.
-    Q_PROPERTY(QPixmap glyph READ glyph WRITE setGlyph)
-    Q_PROPERTY(int numGlyphs READ numGlyphs WRITE setNumGlyphs)
-    Q_PROPERTY(GlyphLayout glyphLayout READ glyphLayout WRITE setGlyphLayout)
-    // Pixels between picture and caption.
-    Q_PROPERTY(int spacing READ spacing WRITE setSpacing)
-    Q_PROPERTY(bool isDefault READ isDefault WRITE setDefault)
-    Q_PROPERTY(bool isCancel READ isCancel WRITE setCancel)
-    // What pressing the button should end its window with; 0 for nothing.
-    Q_PROPERTY(int modalResult READ modalResult WRITE setModalResult)
-    Q_PROPERTY(velarin::ColourRef fontColour READ fontColour WRITE setFontColour)
 
 public:
     enum class GlyphLayout { GlyphLeft, GlyphTop };
-    Q_ENUM(GlyphLayout)
 
-    // Modal results the windows use.
+    // Modal results: pressing a button with a result other than mrNone
+    // ends its dialog with that result.
     static constexpr int mrNone = 0;
     static constexpr int mrOk = 1;
-    static constexpr int mrCancel = 2;
 
     explicit PictureButton(QWidget *parent = nullptr);
 
+    // The caption is the button's text(); line breaks split it into
+    // centred lines.
     QString caption() const { return text(); }
     void setCaption(const QString &caption);
 
+    // A strip of one cell (normal) or two side by side (normal, disabled);
+    // the colour of its bottom-left pixel is transparent.
     QPixmap glyph() const { return m_glyph; }
     void setGlyph(const QPixmap &glyph);
     int numGlyphs() const { return m_numGlyphs; }
     void setNumGlyphs(int count);
     GlyphLayout glyphLayout() const { return m_glyphLayout; }
     void setGlyphLayout(GlyphLayout layout);
+    // Pixels between picture and caption.
     int spacing() const { return m_spacing; }
     void setSpacing(int pixels);
 

@@ -1,26 +1,16 @@
 #include "app/look/shadow_label.h"
 
+#include "app/look/captions.h"
 #include "app/look/fonts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <numbers>
 
 namespace velarin {
-
-QStringList splitCaptionLines(const QString &caption)
-{
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = caption.split(lineBreak);
-    // The text after the last break is a line only when it is not empty.
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 QPoint shadowOffset(int depth)
 {

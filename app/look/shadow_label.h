@@ -14,16 +14,11 @@
 
 #include <QPoint>
 #include <QSize>
-#include <QStringList>
 #include <QWidget>
 
 namespace velarin {
 
 inline constexpr double kShadowAngleDegrees = 315.0;
-
-// The caption's lines: a break at the very end adds no line, empty lines
-// between others count. "\r\n", a lone "\n" and a lone "\r" each break.
-QStringList splitCaptionLines(const QString &caption);
 
 // Where the shadow copy goes for a shadow depth: (+2, +2) for 3, (+1, +1)
 // for 2, none for 0.
@@ -32,10 +27,6 @@ QPoint shadowOffset(int depth);
 class ShadowLabel : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
-    Q_PROPERTY(velarin::ColourRef fontColour READ fontColour WRITE setFontColour)
-    Q_PROPERTY(int shadowDepth READ shadowDepth WRITE setShadowDepth)
-    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
 
 public:
     explicit ShadowLabel(QWidget *parent = nullptr);

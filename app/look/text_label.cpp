@@ -1,7 +1,7 @@
 #include "app/look/text_label.h"
 
+#include "app/look/captions.h"
 #include "app/look/fonts.h"
-#include "app/look/shadow_label.h"
 
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -21,7 +21,7 @@ void TextLabel::setCaption(const QString &caption)
 {
     m_caption = caption;
     // text() keeps the lines for assistive tools; QLabel breaks at "\n".
-    setText(splitCaptionLines(caption).join(QLatin1Char('\n')));
+    setText(withPlainLineBreaks(caption));
 }
 
 void TextLabel::setFontColour(ColourRef colour)

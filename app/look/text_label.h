@@ -16,9 +16,6 @@ namespace velarin {
 class TextLabel : public QLabel
 {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
-    Q_PROPERTY(velarin::ColourRef fontColour READ fontColour WRITE setFontColour)
-    Q_PROPERTY(bool transparent READ isTransparent WRITE setTransparent)
 
 public:
     explicit TextLabel(QWidget *parent = nullptr);

@@ -1,6 +1,6 @@
 // Which display platform the program asks Qt for, by session.
 
-#include "app/platform_choice.h"
+#include "app/shell/platform_choice.h"
 
 #include <QTest>
 

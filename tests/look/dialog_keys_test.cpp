@@ -163,7 +163,6 @@ void DialogKeysTest::escapeEndsExecOnlyThroughCancelButton()
     KeyDialog d(true, false);
     PictureButton *leave = d.button(u"cancel"_s);
     leave->setModalResult(PictureButton::mrOk);
-    QObject::connect(leave, &PictureButton::clicked, &d.dialog, [&] { d.dialog.done(leave->modalResult()); });
     d.dialog.hide();
 
     bool stillOpenAfterFirstEscape = false;

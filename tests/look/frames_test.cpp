@@ -1,7 +1,10 @@
 #include "app/look/framed_panel.h"
+#include "app/look/picture_button.h"
 #include "app/look/separator.h"
 
 #include <QTest>
+
+#include <memory>
 
 using namespace velarin;
 
@@ -39,6 +42,8 @@ class FramesTest : public QObject
 private slots:
     void drawsEdgeBevelsAndFace_data();
     void drawsEdgeBevelsAndFace();
+    void edgesScaleWithTheScreen_data();
+    void edgesScaleWithTheScreen();
     void placesControlsInsideTheEdge();
     void separatorDrawsOnlyItsOutline();
 };
@@ -109,6 +114,43 @@ void FramesTest::drawsEdgeBevelsAndFace()
     QCOMPARE(at(4, 4), kFace);
     QCOMPARE(at(30, 20), kFace);
     QCOMPARE(at(r - 4, b - 4), kFace);
+}
+
+void FramesTest::edgesScaleWithTheScreen_data()
+{
+    QTest::addColumn<bool>("button");
+    QTest::addColumn<QColor>("outerRing");  // top and left
+    QTest::addColumn<QColor>("innerRing");
+
+    QTest::newRow("panel: sunken edge") << false << kShadow << kDarkShadow;
+    QTest::newRow("button: raised edge") << true << kHighlight << kLight;
+}
+
+// On a screen of two device pixels per pixel each ring of a 3-D edge is
+// two device pixels wide, as thick as the rest of the control draws.
+void FramesTest::edgesScaleWithTheScreen()
+{
+    QFETCH(bool, button);
+    QFETCH(QColor, outerRing);
+    QFETCH(QColor, innerRing);
+
+    std::unique_ptr<QWidget> control;
+    if (button)
+        control = std::make_unique<PictureButton>();
+    else
+        control = std::make_unique<FramedPanel>();
+    control->setPalette(framePalette());
+    control->resize(60, 40);
+    QImage image(control->size() * 2, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::transparent);
+    control->render(&image);
+
+    for (int device = 0; device < 4; ++device) {
+        const QColor expected = device < 2 ? outerRing : innerRing;
+        QCOMPARE(image.pixelColor(device, 40), expected);  // left edge
+        QCOMPARE(image.pixelColor(60, device), expected);  // top edge
+    }
 }
 
 void FramesTest::placesControlsInsideTheEdge()

@@ -1,3 +1,4 @@
+#include "app/look/captions.h"
 #include "app/look/fonts.h"
 #include "app/look/shadow_label.h"
 

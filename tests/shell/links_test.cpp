@@ -1,9 +1,9 @@
 // The five addresses' forms, and OpenLink handing an address to whatever
 // opener is in place (never a real browser or mail program here).
 
-#include "app/link_launcher.h"
-#include "app/link_settings.h"
-#include "app/links.h"
+#include "app/shell/link_launcher.h"
+#include "app/shell/link_settings.h"
+#include "app/shell/links.h"
 
 #include <QTest>
 #include <QUrl>

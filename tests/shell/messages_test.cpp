@@ -2,7 +2,7 @@
 // wait modally. The executable is named "VELARIN.messages-test", so both
 // boxes must be captioned "Velarin".
 
-#include "app/messages.h"
+#include "app/shell/messages.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // the continuous ellipse the corners approximate, and for the symmetry and
 // the cut-away strips a click test relies on.
 
-#include "app/shape.h"
+#include "app/shell/shape.h"
 
 #include <QRegion>
 #include <QStringList>

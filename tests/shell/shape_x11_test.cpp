@@ -5,7 +5,7 @@
 // to the window beneath, and the screen must show the desktop wherever the
 // shape is cut.
 
-#include "app/shape.h"
+#include "app/shell/shape.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

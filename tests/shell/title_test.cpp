@@ -1,7 +1,7 @@
 // The application title rule, and the title this very executable
 // ("VELARIN.title-test") gets at start-up.
 
-#include "app/app_title.h"
+#include "app/shell/app_title.h"
 
 #include <QCoreApplication>
 #include <QTest>

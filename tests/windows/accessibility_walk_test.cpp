@@ -24,6 +24,7 @@
 #include "results/love_res.h"
 #include "test/statement_bank.h"
 #include "test/test_win.h"
+#include "tests/windows/controls.h"
 #include "tests/windows/modal_support.h"
 
 using namespace velarin;
@@ -167,35 +168,36 @@ void AccessibilityWalkTest::everyControlHasARoleAndAName()
 void AccessibilityWalkTest::mainWindow()
 {
     TForm1 *form = Windows().Form1;
-    QCOMPARE(Name(form->BitBtn1), u"Информация"_s);
-    QCOMPARE(Name(form->BitBtn2), u"Запуск"_s);
-    QCOMPARE(Accessible(form->BitBtn1)->role(), QAccessible::Button);
-    QCOMPARE(Name(form->Image1), u"Velarin Version 1.0 Насколько Вы понимаете психологию романтических отношений?"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(form, "BitBtn1")), u"Информация"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(form, "BitBtn2")), u"Запуск"_s);
+    QCOMPARE(Accessible(ControlOf<PictureButton>(form, "BitBtn1"))->role(), QAccessible::Button);
+    QCOMPARE(Name(ControlOf<QLabel>(form, "Image1")),
+             u"Velarin Version 1.0 Насколько Вы понимаете психологию романтических отношений?"_s);
 
-    QAccessibleInterface *exitSwitch = Accessible(form->RxSwitch1);
+    QAccessibleInterface *exitSwitch = Accessible(ControlOf<ExitSwitch>(form, "RxSwitch1"));
     QCOMPARE(exitSwitch->role(), QAccessible::Button);
     QCOMPARE(exitSwitch->text(QAccessible::Name), u"ВЫХОД"_s);
     QVERIFY(exitSwitch->state().checkable);
     QVERIFY(!exitSwitch->state().checked);
-    form->RxSwitch1->setOn(true);
+    ControlOf<ExitSwitch>(form, "RxSwitch1")->setOn(true);
     QVERIFY(exitSwitch->state().checked);
-    form->RxSwitch1->setOn(false);
+    ControlOf<ExitSwitch>(form, "RxSwitch1")->setOn(false);
     QVERIFY(!exitSwitch->state().checked);
 }
 
 void AccessibilityWalkTest::testWindow()
 {
     TTestWin *test = Windows().TestWin;
-    QCOMPARE(Name(test->BitBtn1), u"РЕЗУЛЬТАТЫ"_s);
-    QCOMPARE(Name(test->BitBtn2), u"О ПРОГРАММЕ"_s);
-    QCOMPARE(Name(test->BitBtn3), u"ВЫХОД"_s);
-    QCOMPARE(Name(test->BitBtn4), u"Приобретите настоящий детектор лжи!"_s);
-    QCOMPARE(Name(test->BitBtn5), u"Узнайте всё о любви и красоте на нашем сайте"_s);
-    QVERIFY(Accessible(test->BitBtn1)->state().defaultButton);
-    QCOMPARE(Name(test->vg2Label1), u"ОКНО ТЕСТИРОВАНИЯ Velarin 1.0"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(test, "BitBtn1")), u"РЕЗУЛЬТАТЫ"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(test, "BitBtn2")), u"О ПРОГРАММЕ"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(test, "BitBtn3")), u"ВЫХОД"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(test, "BitBtn4")), u"Приобретите настоящий детектор лжи!"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(test, "BitBtn5")), u"Узнайте всё о любви и красоте на нашем сайте"_s);
+    QVERIFY(Accessible(ControlOf<PictureButton>(test, "BitBtn1"))->state().defaultButton);
+    QCOMPARE(Name(ControlOf<ShadowLabel>(test, "vg2Label1")), u"ОКНО ТЕСТИРОВАНИЯ Velarin 1.0"_s);
 
     // The list, named by the instruction above it, and its twenty rows.
-    QAccessibleInterface *list = Accessible(test->CheckListBox1);
+    QAccessibleInterface *list = Accessible(ControlOf<CheckList>(test, "CheckListBox1"));
     QCOMPARE(list->role(), QAccessible::List);
     QCOMPARE(list->text(QAccessible::Name),
              u"ИНСТРУКЦИЯ: внимательно читайте каждое из приведённых здесь утверждений и отмечайте галочкой "
@@ -208,32 +210,32 @@ void AccessibilityWalkTest::testWindow()
         QVERIFY(item->state().checkable);
         QVERIFY(!item->state().checked);
     }
-    test->CheckListBox1->setChecked(3, true);
+    ControlOf<CheckList>(test, "CheckListBox1")->setChecked(3, true);
     QVERIFY(list->child(3)->state().checked);
     QVERIFY(!list->child(4)->state().checked);
-    test->CheckListBox1->setChecked(3, false);
+    ControlOf<CheckList>(test, "CheckListBox1")->setChecked(3, false);
     QVERIFY(!list->child(3)->state().checked);
 }
 
 void AccessibilityWalkTest::resultsWindow()
 {
     TLoveRes *results = Windows().LoveRes;
-    QCOMPARE(Name(results->BitBtn1),
+    QCOMPARE(Name(ControlOf<PictureButton>(results, "BitBtn1")),
              u"ВЫ МОЖЕТЕ ПОЛУЧИТЬ БЕСПЛАТНУЮ ON-LINE КОНСУЛЬТАЦИЮ ПО ВОПРОСАМ ЛЮБВИ, "
              u"КРАСОТЫ И СЕКСУАЛЬНЫХ ОТНОШЕНИЙ НА НАШЕМ САЙТЕ"_s);
-    QCOMPARE(Name(results->BitBtn2), u"СОХРАНИТЬ"_s);
-    QCOMPARE(Name(results->BitBtn3), u"СПРАВКА"_s);
-    QCOMPARE(Name(results->BitBtn4), u"ВЫХОД"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(results, "BitBtn2")), u"СОХРАНИТЬ"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(results, "BitBtn3")), u"СПРАВКА"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(results, "BitBtn4")), u"ВЫХОД"_s);
 
     const std::pair<QLineEdit *, QString> fields[] = {
-        {results->Edit1, u"ПРАВИЛЬНЫХ ОТВЕТОВ"_s},
-        {results->Edit2, u"НЕПРАВИЛЬНЫХ ОТВЕТОВ"_s},
-        {results->Edit3, u"ОЦЕНКА ВАШИХ ЗНАНИЙ"_s},
-        {results->Edit4, u"Как Вы знаете психологию романтических отношений?"_s},
-        {results->Edit5, u"Имя"_s},
-        {results->Edit6, u"возраст"_s},
-        {results->Edit7, u"пол"_s},
-        {results->Edit8, u"профессия"_s},
+        {ControlOf<QLineEdit>(results, "Edit1"), u"ПРАВИЛЬНЫХ ОТВЕТОВ"_s},
+        {ControlOf<QLineEdit>(results, "Edit2"), u"НЕПРАВИЛЬНЫХ ОТВЕТОВ"_s},
+        {ControlOf<QLineEdit>(results, "Edit3"), u"ОЦЕНКА ВАШИХ ЗНАНИЙ"_s},
+        {ControlOf<QLineEdit>(results, "Edit4"), u"Как Вы знаете психологию романтических отношений?"_s},
+        {ControlOf<QLineEdit>(results, "Edit5"), u"Имя"_s},
+        {ControlOf<QLineEdit>(results, "Edit6"), u"возраст"_s},
+        {ControlOf<QLineEdit>(results, "Edit7"), u"пол"_s},
+        {ControlOf<QLineEdit>(results, "Edit8"), u"профессия"_s},
     };
     for (const auto &[field, name] : fields) {
         QAccessibleInterface *control = Accessible(field);
@@ -242,33 +244,33 @@ void AccessibilityWalkTest::resultsWindow()
         // The four results are read-only; the personal data is typed.
         QCOMPARE(bool(control->state().readOnly), field->isReadOnly());
     }
-    QVERIFY(Accessible(results->Edit1)->state().readOnly);
-    QVERIFY(!Accessible(results->Edit5)->state().readOnly);
+    QVERIFY(Accessible(ControlOf<QLineEdit>(results, "Edit1"))->state().readOnly);
+    QVERIFY(!Accessible(ControlOf<QLineEdit>(results, "Edit5"))->state().readOnly);
 
     // The read-only results read out their values.
-    results->Edit1->setText(u"14"_s);
-    results->Edit3->setText(u"56 из 100 баллов"_s);
-    QCOMPARE(Accessible(results->Edit1)->text(QAccessible::Value), u"14"_s);
-    QCOMPARE(Accessible(results->Edit3)->text(QAccessible::Value), u"56 из 100 баллов"_s);
-    results->Edit1->clear();
-    results->Edit3->clear();
+    ControlOf<QLineEdit>(results, "Edit1")->setText(u"14"_s);
+    ControlOf<QLineEdit>(results, "Edit3")->setText(u"56 из 100 баллов"_s);
+    QCOMPARE(Accessible(ControlOf<QLineEdit>(results, "Edit1"))->text(QAccessible::Value), u"14"_s);
+    QCOMPARE(Accessible(ControlOf<QLineEdit>(results, "Edit3"))->text(QAccessible::Value), u"56 из 100 баллов"_s);
+    ControlOf<QLineEdit>(results, "Edit1")->clear();
+    ControlOf<QLineEdit>(results, "Edit3")->clear();
 }
 
 void AccessibilityWalkTest::informationWindows()
 {
     TVelarinInfo *sponsor = Windows().VelarinInfo;
-    QVERIFY(Name(sponsor->BitBtn1).startsWith(u"ПРОДАЖА ПОРТАТИВНОЙ ТЕХНИКИ НА "_s));
-    QCOMPARE(Name(sponsor->BitBtn3), u"ПОКИНУТЬ МОДУЛЬ"_s);
-    QVERIFY(Name(sponsor->BitBtn2).startsWith(u"НАЧАТЬ ЗАРАБОТОК ДЕНЕГ С "_s));
-    QCOMPARE(Name(sponsor->vg2Label1), u"УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ Velarin v1.0 !"_s);
-    QVERIFY(Name(sponsor->vg2Label2)
+    QVERIFY(Name(ControlOf<PictureButton>(sponsor, "BitBtn1")).startsWith(u"ПРОДАЖА ПОРТАТИВНОЙ ТЕХНИКИ НА "_s));
+    QCOMPARE(Name(ControlOf<PictureButton>(sponsor, "BitBtn3")), u"ПОКИНУТЬ МОДУЛЬ"_s);
+    QVERIFY(Name(ControlOf<PictureButton>(sponsor, "BitBtn2")).startsWith(u"НАЧАТЬ ЗАРАБОТОК ДЕНЕГ С "_s));
+    QCOMPARE(Name(ControlOf<ShadowLabel>(sponsor, "vg2Label1")), u"УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ Velarin v1.0 !"_s);
+    QVERIFY(Name(ControlOf<ShadowLabel>(sponsor, "vg2Label2"))
                 .endsWith(u"Наши программы постоянно совершенствуются, поэтому мы убедительно "
                           u"просим Вас высылать свои результаты на наш e-mail (файл ваше_имя.lst)."_s));
 
     TAboutVelarin *about = Windows().AboutVelarin;
-    QCOMPARE(Name(about->BitBtn1), u"OK"_s);
-    QVERIFY(Accessible(about->BitBtn1)->state().defaultButton);
-    QCOMPARE(Name(about->vg2Label1), u"Velarin v. 1.0"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(about, "BitBtn1")), u"OK"_s);
+    QVERIFY(Accessible(ControlOf<PictureButton>(about, "BitBtn1"))->state().defaultButton);
+    QCOMPARE(Name(ControlOf<ShadowLabel>(about, "vg2Label1")), u"Velarin v. 1.0"_s);
 }
 
 // The help button's message, as a reader gets it while the box is up.
@@ -282,7 +284,7 @@ void AccessibilityWalkTest::informationMessageInTheWindow()
         role = QString::number(box->role());
         value = box->text(QAccessible::Value);
     });
-    Windows().LoveRes->BitBtn3->click();
+    ControlOf<PictureButton>(Windows().LoveRes, "BitBtn3")->click();
     QCOMPARE(role, QString::number(QAccessible::AlertMessage));
     QCOMPARE(value,
              u"Каждый ответ имеет свою сложность, а потому Ваш итоговый балл зависит не только от числа "

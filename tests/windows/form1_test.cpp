@@ -14,10 +14,11 @@
 #include "app/look/exit_switch.h"
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
-#include "app/shape.h"
+#include "app/shell/shape.h"
 #include "app/window_set.h"
 #include "info/velarin_info.h"
 #include "test/test_win.h"
+#include "tests/windows/controls.h"
 #include "tests/windows/modal_support.h"
 
 using namespace velarin;
@@ -98,8 +99,8 @@ void Form1Test::shapedWithRoundDiscs()
     // Offscreen the masks are kept, not applied: what they hold is what a
     // real display clips painting and clicks to.
     QCOMPARE(m_form->mask(), RoundRectRegion(0, 0, 491, 341, 111, 111));
-    QCOMPARE(m_form->BitBtn1->mask(), EllipticRegion(7, 5, 99, 92));
-    QCOMPARE(m_form->BitBtn2->mask(), EllipticRegion(7, 5, 100, 93));
+    QCOMPARE(ControlOf<PictureButton>(m_form, "BitBtn1")->mask(), EllipticRegion(7, 5, 99, 92));
+    QCOMPARE(ControlOf<PictureButton>(m_form, "BitBtn2")->mask(), EllipticRegion(7, 5, 100, 93));
 
     const QRegion window = m_form->mask();
     QVERIFY(window.contains(QPoint(255, 0)));
@@ -108,8 +109,8 @@ void Form1Test::shapedWithRoundDiscs()
     // A press on the button's square corner, outside the disc, is no click.
     int clicks = 0;
     QObject context;
-    connect(m_form->BitBtn1, &PictureButton::clicked, &context, [&] { ++clicks; });
-    QTest::mouseClick(m_form->BitBtn1, Qt::LeftButton, {}, QPoint(3, 3));
+    connect(ControlOf<PictureButton>(m_form, "BitBtn1"), &PictureButton::clicked, &context, [&] { ++clicks; });
+    QTest::mouseClick(ControlOf<PictureButton>(m_form, "BitBtn1"), Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(clicks, 0);
 }
 
@@ -126,7 +127,7 @@ void Form1Test::pictureDrawnUnscaledFromItsOffset()
 
     // The disc picture, larger than its button, is centred on it unscaled:
     // the 121 x 116 disc on the 105 x 97 button starts at (-8, -9).
-    const QRect button = m_form->BitBtn1->geometry();
+    const QRect button = ControlOf<PictureButton>(m_form, "BitBtn1")->geometry();
     const QPoint discOrigin((button.width() - infoDisc.width()) / 2, (button.height() - infoDisc.height()) / 2);
     QImage shownDisc = shown.copy(QRect(button.topLeft() + QPoint(20, 20), QSize(60, 50)));
     QImage expectedDisc = infoDisc.copy(QRect(QPoint(20, 20) - discOrigin, QSize(60, 50)));
@@ -139,12 +140,12 @@ void Form1Test::opensCentredWithFocusOnInformationButton()
 {
     const QRect screen = m_form->screen()->availableGeometry();
     QCOMPARE(m_form->geometry().center(), screen.center());
-    QCOMPARE(QApplication::focusWidget(), m_form->BitBtn1);
+    QCOMPARE(QApplication::focusWidget(), ControlOf<PictureButton>(m_form, "BitBtn1"));
 }
 
 void Form1Test::tabOrder()
 {
-    m_form->BitBtn1->setFocus();
+    ControlOf<PictureButton>(m_form, "BitBtn1")->setFocus();
     QList<QWidget *> visited;
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -152,7 +153,10 @@ void Form1Test::tabOrder()
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     visited << QApplication::focusWidget();
-    QCOMPARE(visited, (QList<QWidget *>{m_form->BitBtn2, m_form->RxSwitch1, m_form->BitBtn1, m_form->RxSwitch1}));
+    QCOMPARE(
+        visited,
+        (QList<QWidget *>{ControlOf<PictureButton>(m_form, "BitBtn2"), ControlOf<ExitSwitch>(m_form, "RxSwitch1"),
+                          ControlOf<PictureButton>(m_form, "BitBtn1"), ControlOf<ExitSwitch>(m_form, "RxSwitch1")}));
 }
 
 void Form1Test::informationButtonShowsSponsorWindow_data()
@@ -168,13 +172,13 @@ void Form1Test::informationButtonShowsSponsorWindow()
 {
     QFETCH(int, key);
 
-    m_form->BitBtn1->setFocus();
+    ControlOf<PictureButton>(m_form, "BitBtn1")->setFocus();
     QWidget *shown = nullptr;
     WhenModal([&](QWidget *modal) { shown = modal; });
     if (key)
-        QTest::keyClick(m_form->BitBtn1, Qt::Key(key));
+        QTest::keyClick(ControlOf<PictureButton>(m_form, "BitBtn1"), Qt::Key(key));
     else
-        QTest::mouseClick(m_form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ControlOf<PictureButton>(m_form, "BitBtn1"), Qt::LeftButton);
 
     QCOMPARE(shown, static_cast<QWidget *>(Windows().VelarinInfo));
     QVERIFY(!Windows().VelarinInfo->isVisible());
@@ -193,15 +197,15 @@ void Form1Test::keysLeaveTheSwitchAlone()
 {
     QFETCH(int, key);
 
-    m_form->RxSwitch1->setFocus();
+    ControlOf<ExitSwitch>(m_form, "RxSwitch1")->setFocus();
     QWidget *shown = nullptr;
     WhenModal([&](QWidget *modal) { shown = modal; });
-    QTest::keyClick(m_form->RxSwitch1, Qt::Key(key));
+    QTest::keyClick(ControlOf<ExitSwitch>(m_form, "RxSwitch1"), Qt::Key(key));
     QCoreApplication::processEvents();
 
     QCOMPARE(shown, nullptr);
     QVERIFY(m_form->isVisible());
-    QVERIFY(!m_form->RxSwitch1->isOn());
+    QVERIFY(!ControlOf<ExitSwitch>(m_form, "RxSwitch1")->isOn());
 }
 
 void Form1Test::exitSwitchEndsTheRun()
@@ -211,8 +215,8 @@ void Form1Test::exitSwitchEndsTheRun()
     bool sponsorShown = false;
     const int status = RunApplication(m_form, [&] {
         WhenModal([&](QWidget *modal) { sponsorShown = modal == Windows().VelarinInfo; });
-        QTest::mouseClick(m_form->BitBtn1, Qt::LeftButton);
-        QTest::mouseClick(m_form->RxSwitch1, Qt::LeftButton);
+        QTest::mouseClick(ControlOf<PictureButton>(m_form, "BitBtn1"), Qt::LeftButton);
+        QTest::mouseClick(ControlOf<ExitSwitch>(m_form, "RxSwitch1"), Qt::LeftButton);
     });
     QVERIFY(sponsorShown);
     QCOMPARE(status, 0);
@@ -226,7 +230,7 @@ void Form1Test::startButtonEndsTheRunWhenTestWindowReturns()
     QWidget *shown = nullptr;
     const int status = RunApplication(m_form, [&] {
         WhenModal([&](QWidget *modal) { shown = modal; });
-        QTest::mouseClick(m_form->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(ControlOf<PictureButton>(m_form, "BitBtn2"), Qt::LeftButton);
     });
     QCOMPARE(shown, static_cast<QWidget *>(Windows().TestWin));
     QCOMPARE(status, 0);

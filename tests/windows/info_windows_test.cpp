@@ -12,11 +12,12 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "app/link_launcher.h"
-#include "app/links.h"
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
 #include "app/look/text_label.h"
+#include "app/shell/link_launcher.h"
+#include "app/shell/links.h"
+#include "tests/windows/controls.h"
 #include "tests/windows/modal_support.h"
 
 using namespace velarin;
@@ -91,9 +92,9 @@ void InfoWindowsTest::aboutClosesWithOk()
         if (key)
             QTest::keyClick(Focus(), Qt::Key(key));
         else
-            QTest::mouseClick(about.BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(ControlOf<PictureButton>(&about, "BitBtn1"), Qt::LeftButton);
     });
-    QCOMPARE(firstFocus, about.BitBtn1);
+    QCOMPARE(firstFocus, ControlOf<PictureButton>(&about, "BitBtn1"));
     QCOMPARE(result, int(QDialog::Accepted));
 }
 
@@ -117,7 +118,7 @@ void InfoWindowsTest::aboutDeveloperLabelStartsMailAndStays()
     ScopedLinkOpener capture([&](const QUrl &url) { opened << url; });
     bool stillOpen = false;
     const int result = RunModally(&about, [&] {
-        QTest::mouseClick(about.Label2, Qt::LeftButton, {}, QPoint(20, 8));
+        QTest::mouseClick(ControlOf<TextLabel>(&about, "Label2"), Qt::LeftButton, {}, QPoint(20, 8));
         QCoreApplication::processEvents();
         stillOpen = about.isVisible();
     });
@@ -147,7 +148,7 @@ void InfoWindowsTest::aboutTextsYellowOverTheGradient()
     const QImage shown = about.grab().toImage();
     about.hide();
     const QColor yellow(255, 255, 0);
-    for (const QLabel *label : {about.Label1, about.Label2}) {
+    for (const QLabel *label : {ControlOf<TextLabel>(&about, "Label1"), ControlOf<TextLabel>(&about, "Label2")}) {
         int yellowPixels = 0;
         int otherInk = 0;  // pixels that are neither text nor gradient blue-to-white
         const QRect area = label->geometry();
@@ -195,13 +196,16 @@ void InfoWindowsTest::sponsorFocusAndTabOrder()
             QTest::keyClick(Focus(), Qt::Key_Tab);
             visited << Focus();
         }
-        sponsor.BitBtn2->setFocus();
+        ControlOf<PictureButton>(&sponsor, "BitBtn2")->setFocus();
     });
     QWidget *focusShownAgain = nullptr;
     RunModally(&sponsor, [&] { focusShownAgain = Focus(); });
 
-    QCOMPARE(visited, (QList<QWidget *>{sponsor.BitBtn1, sponsor.BitBtn3, sponsor.BitBtn2, sponsor.BitBtn1}));
-    QCOMPARE(focusShownAgain, sponsor.BitBtn1);
+    QCOMPARE(visited,
+             (QList<QWidget *>{
+                 ControlOf<PictureButton>(&sponsor, "BitBtn1"), ControlOf<PictureButton>(&sponsor, "BitBtn3"),
+                 ControlOf<PictureButton>(&sponsor, "BitBtn2"), ControlOf<PictureButton>(&sponsor, "BitBtn1")}));
+    QCOMPARE(focusShownAgain, ControlOf<PictureButton>(&sponsor, "BitBtn1"));
 }
 
 void InfoWindowsTest::sponsorButtonsShowMessageThenPartnerPage_data()

@@ -15,13 +15,14 @@
 
 #include <memory>
 
-#include "app/link_launcher.h"
-#include "app/links.h"
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
-#include "app/messages.h"
+#include "app/shell/link_launcher.h"
+#include "app/shell/links.h"
+#include "app/shell/messages.h"
 #include "results/cp1251.h"
 #include "results/results_record.h"
+#include "tests/windows/controls.h"
 #include "tests/windows/modal_support.h"
 
 using namespace velarin;
@@ -99,10 +100,10 @@ void LoveResTest::init()
     QVERIFY(QDir().mkdir(m_programFolder));
     m_window = std::make_unique<TLoveRes>();
     m_window->setProgramFolder(m_programFolder);
-    m_window->Edit1->setText(kCorrect);
-    m_window->Edit2->setText(kIncorrect);
-    m_window->Edit3->setText(kScoreText);
-    m_window->Edit4->setText(kGrade);
+    ControlOf<QLineEdit>(m_window.get(), "Edit1")->setText(kCorrect);
+    ControlOf<QLineEdit>(m_window.get(), "Edit2")->setText(kIncorrect);
+    ControlOf<QLineEdit>(m_window.get(), "Edit3")->setText(kScoreText);
+    ControlOf<QLineEdit>(m_window.get(), "Edit4")->setText(kGrade);
 }
 
 void LoveResTest::cleanup()
@@ -113,10 +114,10 @@ void LoveResTest::cleanup()
 
 void LoveResTest::fill(const Person &person)
 {
-    m_window->Edit5->setText(person.name);
-    m_window->Edit6->setText(person.age);
-    m_window->Edit7->setText(person.sex);
-    m_window->Edit8->setText(person.job);
+    ControlOf<QLineEdit>(m_window.get(), "Edit5")->setText(person.name);
+    ControlOf<QLineEdit>(m_window.get(), "Edit6")->setText(person.age);
+    ControlOf<QLineEdit>(m_window.get(), "Edit7")->setText(person.sex);
+    ControlOf<QLineEdit>(m_window.get(), "Edit8")->setText(person.job);
 }
 
 QString LoveResTest::recordPath(const QString &name) const
@@ -149,7 +150,7 @@ void LoveResTest::saveWritesTheRecordAndConfirms()
     const QImage confirmation =
         ExpectedInformationPicture(u"Ваши результаты сохранены в файле "_s + person.name + u".lst в папке программы"_s);
 
-    const auto first = ClickAndReadBox(m_window->BitBtn2);
+    const auto first = ClickAndReadBox(ControlOf<PictureButton>(m_window.get(), "BitBtn2"));
     QVERIFY(first);
     QCOMPARE(first->name, QString(kInformationMessageName));
     QVERIFY(first->textPicture == confirmation);
@@ -163,7 +164,7 @@ void LoveResTest::saveWritesTheRecordAndConfirms()
     }
 
     // The record only grows: a second save writes both blocks.
-    const auto second = ClickAndReadBox(m_window->BitBtn2);
+    const auto second = ClickAndReadBox(ControlOf<PictureButton>(m_window.get(), "BitBtn2"));
     QVERIFY(second);
     QVERIFY(second->textPicture == confirmation);
     QCOMPARE(readRecord(person.name), Block(person) + Block(person));
@@ -173,7 +174,7 @@ void LoveResTest::failedSaveKeepsItsBlockForTheNext()
 {
     const Person slashed{u"a/b"_s, u"25"_s, u"ж"_s, u"врач"_s};
     fill(slashed);
-    const auto failed = ClickAndReadBox(m_window->BitBtn2);
+    const auto failed = ClickAndReadBox(ControlOf<PictureButton>(m_window.get(), "BitBtn2"));
     QVERIFY(failed);
     QCOMPARE(failed->name, QString(kErrorBoxName));
     QCOMPARE(failed->errorText, u"Cannot create file "_s + recordPath(slashed.name) + u'.');
@@ -181,7 +182,7 @@ void LoveResTest::failedSaveKeepsItsBlockForTheNext()
 
     const Person anna{u"Анна"_s, u"25"_s, u"ж"_s, u"врач"_s};
     fill(anna);
-    const auto saved = ClickAndReadBox(m_window->BitBtn2);
+    const auto saved = ClickAndReadBox(ControlOf<PictureButton>(m_window.get(), "BitBtn2"));
     QVERIFY(saved);
     QCOMPARE(saved->name, QString(kInformationMessageName));
     QCOMPARE(readRecord(anna.name), Block(slashed) + Block(anna));
@@ -205,7 +206,7 @@ void LoveResTest::refusedFieldAppendsNothing()
                                      person.job.toStdString(), kCorrect.toStdString(), kScoreText.toStdString());
     QVERIFY(!refusal.Ok());
 
-    const auto refused = ClickAndReadBox(m_window->BitBtn2);
+    const auto refused = ClickAndReadBox(ControlOf<PictureButton>(m_window.get(), "BitBtn2"));
     QVERIFY(refused);
     QCOMPARE(refused->name, QString(kErrorBoxName));
     QCOMPARE(refused->errorText, ErrorBoxText(QString::fromStdString(refusal.Message())));
@@ -215,7 +216,7 @@ void LoveResTest::refusedFieldAppendsNothing()
     // Put right, the next save writes one block only.
     const Person fixed{u"Анна"_s, u"25"_s, u"ж"_s, u"врач"_s};
     fill(fixed);
-    const auto saved = ClickAndReadBox(m_window->BitBtn2);
+    const auto saved = ClickAndReadBox(ControlOf<PictureButton>(m_window.get(), "BitBtn2"));
     QVERIFY(saved);
     QCOMPARE(saved->name, QString(kInformationMessageName));
     QCOMPARE(readRecord(fixed.name), Block(fixed));
@@ -223,7 +224,7 @@ void LoveResTest::refusedFieldAppendsNothing()
 
 void LoveResTest::helpExplainsTheScore()
 {
-    const auto help = ClickAndReadBox(m_window->BitBtn3);
+    const auto help = ClickAndReadBox(ControlOf<PictureButton>(m_window.get(), "BitBtn3"));
     QVERIFY(help);
     QCOMPARE(help->name, QString(kInformationMessageName));
     QVERIFY(help->textPicture
@@ -236,7 +237,7 @@ void LoveResTest::consultationButtonOpensItsPage()
 {
     QList<QUrl> opened;
     ScopedLinkOpener capture([&](const QUrl &url) { opened << url; });
-    QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(ControlOf<PictureButton>(m_window.get(), "BitBtn1"), Qt::LeftButton);
     QCOMPARE(opened, QList<QUrl>{QUrl(links::Consultation())});
 }
 
@@ -246,9 +247,10 @@ void LoveResTest::firstFocusOnEveryShowing()
         QWidget *focus = nullptr;
         RunModally(m_window.get(), [&] {
             focus = QApplication::focusWidget();
-            m_window->Edit6->setFocus();  // the user moves on before leaving
+            ControlOf<QLineEdit>(m_window.get(), "Edit6")->setFocus();  // the user moves on before leaving
         });
-        QVERIFY2(focus == m_window->BitBtn1, qPrintable(u"showing %1"_s.arg(showing)));
+        QVERIFY2(focus == ControlOf<PictureButton>(m_window.get(), "BitBtn1"),
+                 qPrintable(u"showing %1"_s.arg(showing)));
     }
 }
 
@@ -263,8 +265,12 @@ void LoveResTest::tabOrder()
     });
     TLoveRes *w = m_window.get();
     QCOMPARE(visited,
-             (QList<QWidget *>{w->Edit1, w->Edit2, w->Edit3, w->Edit4, w->Edit5, w->Edit6, w->Edit7, w->Edit8,
-                               w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn1}));
+             (QList<QWidget *>{ControlOf<QLineEdit>(w, "Edit1"), ControlOf<QLineEdit>(w, "Edit2"),
+                               ControlOf<QLineEdit>(w, "Edit3"), ControlOf<QLineEdit>(w, "Edit4"),
+                               ControlOf<QLineEdit>(w, "Edit5"), ControlOf<QLineEdit>(w, "Edit6"),
+                               ControlOf<QLineEdit>(w, "Edit7"), ControlOf<QLineEdit>(w, "Edit8"),
+                               ControlOf<PictureButton>(w, "BitBtn2"), ControlOf<PictureButton>(w, "BitBtn3"),
+                               ControlOf<PictureButton>(w, "BitBtn4"), ControlOf<PictureButton>(w, "BitBtn1")}));
 }
 
 void LoveResTest::enterAndEscape_data()
@@ -308,7 +314,7 @@ void LoveResTest::enterAndEscape()
     QVERIFY(stillOpen);
     QCOMPARE(result, kClosedByTest);
     QVERIFY(m_window->Record().Lines().empty());
-    QCOMPARE(m_window->Edit5->text(), u"Анна"_s);
+    QCOMPARE(ControlOf<QLineEdit>(m_window.get(), "Edit5")->text(), u"Анна"_s);
 }
 
 QTEST_MAIN(LoveResTest)

@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/messages.h"
+#include "app/shell/messages.h"
 
 namespace velarin::testing {
 

@@ -9,14 +9,15 @@
 #include <QTest>
 #include <QUrl>
 
-#include "app/link_launcher.h"
-#include "app/links.h"
 #include "app/look/check_list.h"
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
+#include "app/shell/link_launcher.h"
+#include "app/shell/links.h"
 #include "app/window_set.h"
 #include "info/about_velarin.h"
 #include "results/love_res.h"
+#include "tests/windows/controls.h"
 #include "tests/windows/modal_support.h"
 
 using namespace velarin;
@@ -55,7 +56,8 @@ void ReadResultsWhenShown(ResultsSeen &seen)
     WhenModal([&seen](QWidget *shown) {
         seen.window = shown;
         const TLoveRes *results = Windows().LoveRes;
-        seen.fields = {results->Edit1->text(), results->Edit2->text(), results->Edit3->text(), results->Edit4->text()};
+        seen.fields = {ControlOf<QLineEdit>(results, "Edit1")->text(), ControlOf<QLineEdit>(results, "Edit2")->text(),
+                       ControlOf<QLineEdit>(results, "Edit3")->text(), ControlOf<QLineEdit>(results, "Edit4")->text()};
     });
 }
 
@@ -97,8 +99,8 @@ void TestWinTest::initTestCase()
 
 void TestWinTest::init()
 {
-    for (int row = 0; row < m_window->CheckListBox1->count(); ++row)
-        m_window->CheckListBox1->setChecked(row, false);
+    for (int row = 0; row < ControlOf<CheckList>(m_window, "CheckListBox1")->count(); ++row)
+        ControlOf<CheckList>(m_window, "CheckListBox1")->setChecked(row, false);
 }
 
 void TestWinTest::cleanupTestCase()
@@ -134,9 +136,9 @@ void TestWinTest::resultsFromTicks()
     ResultsSeen seen;
     RunModally(m_window, [&] {
         for (int row : clicks)
-            ClickCheckBox(m_window->CheckListBox1, row);
+            ClickCheckBox(ControlOf<CheckList>(m_window, "CheckListBox1"), row);
         ReadResultsWhenShown(seen);
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ControlOf<PictureButton>(m_window, "BitBtn1"), Qt::LeftButton);
     });
     QCOMPARE(seen.window, static_cast<QWidget *>(Windows().LoveRes));
     QCOMPARE(seen.fields, shown);
@@ -150,16 +152,18 @@ void TestWinTest::ticksAndFirstFocusSurviveShowings()
     RunModally(m_window, [&] {
         firstFocus = QApplication::focusWidget();
         for (auto *button :
-             {m_window->BitBtn1, m_window->BitBtn2, m_window->BitBtn3, m_window->BitBtn4, m_window->BitBtn5})
+             {ControlOf<PictureButton>(m_window, "BitBtn1"), ControlOf<PictureButton>(m_window, "BitBtn2"),
+              ControlOf<PictureButton>(m_window, "BitBtn3"), ControlOf<PictureButton>(m_window, "BitBtn4"),
+              ControlOf<PictureButton>(m_window, "BitBtn5")})
             framedAtFirst << button->showsDefaultFrame();
-        ClickCheckBox(m_window->CheckListBox1, 1);
-        ClickCheckBox(m_window->CheckListBox1, 5);
+        ClickCheckBox(ControlOf<CheckList>(m_window, "CheckListBox1"), 1);
+        ClickCheckBox(ControlOf<CheckList>(m_window, "CheckListBox1"), 5);
         // The results on the way out leave the ticks alone.
         ReadResultsWhenShown(results);
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
-        m_window->BitBtn3->setFocus();
+        QTest::mouseClick(ControlOf<PictureButton>(m_window, "BitBtn1"), Qt::LeftButton);
+        ControlOf<PictureButton>(m_window, "BitBtn3")->setFocus();
     });
-    QCOMPARE(firstFocus, static_cast<QWidget *>(m_window->CheckListBox1));
+    QCOMPARE(firstFocus, static_cast<QWidget *>(ControlOf<CheckList>(m_window, "CheckListBox1")));
     // Enter from the list would press the first; all three text buttons
     // carry the default frame, the cards none.
     QCOMPARE(framedAtFirst, (QList<bool>{true, true, true, false, false}));
@@ -168,9 +172,9 @@ void TestWinTest::ticksAndFirstFocusSurviveShowings()
     Rows ticksShownAgain;
     RunModally(m_window, [&] {
         secondFocus = QApplication::focusWidget();
-        ticksShownAgain = TickedRows(m_window->CheckListBox1);
+        ticksShownAgain = TickedRows(ControlOf<CheckList>(m_window, "CheckListBox1"));
     });
-    QCOMPARE(secondFocus, static_cast<QWidget *>(m_window->CheckListBox1));
+    QCOMPARE(secondFocus, static_cast<QWidget *>(ControlOf<CheckList>(m_window, "CheckListBox1")));
     QCOMPARE(ticksShownAgain, (Rows{1, 5}));
 }
 
@@ -184,8 +188,10 @@ void TestWinTest::tabOrder()
         }
     });
     QCOMPARE(visited,
-             (QList<QWidget *>{m_window->BitBtn1, m_window->BitBtn2, m_window->BitBtn3, m_window->BitBtn4,
-                               m_window->BitBtn5, m_window->CheckListBox1}));
+             (QList<QWidget *>{
+                 ControlOf<PictureButton>(m_window, "BitBtn1"), ControlOf<PictureButton>(m_window, "BitBtn2"),
+                 ControlOf<PictureButton>(m_window, "BitBtn3"), ControlOf<PictureButton>(m_window, "BitBtn4"),
+                 ControlOf<PictureButton>(m_window, "BitBtn5"), ControlOf<CheckList>(m_window, "CheckListBox1")}));
 }
 
 void TestWinTest::enterAndEscape_data()
@@ -283,15 +289,15 @@ void TestWinTest::exitButtonsEndTheRun()
     QTimer::singleShot(0, m_window, [&] {
         QTimer::singleShot(0, m_window, [&] {
             if (!fromResults) {
-                m_window->BitBtn3->click();
+                ControlOf<PictureButton>(m_window, "BitBtn3")->click();
                 notEnded.start();
                 return;
             }
             QTimer::singleShot(0, results, [&] {
-                results->BitBtn4->click();
+                ControlOf<PictureButton>(results, "BitBtn4")->click();
                 notEnded.start();
             });
-            m_window->BitBtn1->click();
+            ControlOf<PictureButton>(m_window, "BitBtn1")->click();
             returned << u"results"_s;
         });
         m_window->exec();

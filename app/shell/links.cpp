@@ -1,6 +1,6 @@
-#include "app/links.h"
+#include "app/shell/links.h"
 
-#include "app/link_settings.h"
+#include "app/shell/link_settings.h"
 
 namespace velarin::links {
 

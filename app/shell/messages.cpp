@@ -1,13 +1,14 @@
-#include "app/messages.h"
+#include "app/shell/messages.h"
 
-#include "app/app_title.h"
-#include "results/cp1251.h"
+#include "app/look/captions.h"
+#include "app/shell/app_title.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QScreen>
 #include <QTextLayout>
 #include <QtMath>
@@ -22,14 +23,6 @@ constexpr int kBoxMargin = 12;  // between the box's edge and its contents
 constexpr int kTextToButton = 16;  // between the text and the OK button
 constexpr int kOkButtonMinWidth = 75;  // a standard dialog button
 constexpr unsigned char kFullStopByte = 0x2E;
-
-// Texts come with Windows line breaks ("\r\n"); Qt breaks lines at "\n".
-QString WithPlainLineBreaks(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 // The screen a box shows on: that of the window it belongs to, if any.
 QScreen *ScreenFor(const QWidget *owner)
@@ -88,7 +81,7 @@ private:
 }  // namespace
 
 InformationMessage::InformationMessage(const QString &text, QWidget *parent)
-    : QDialog(parent), m_text(WithPlainLineBreaks(text))
+    : QDialog(parent), m_text(withPlainLineBreaks(text))
 {
     setObjectName(kInformationMessageName);
     setWindowTitle(CurrentApplicationTitle());
@@ -131,7 +124,7 @@ void ShowInformation(const QString &text)
 
 void ShowError(const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, CurrentApplicationTitle(), WithPlainLineBreaks(ErrorBoxText(text)),
+    QMessageBox box(QMessageBox::Critical, CurrentApplicationTitle(), withPlainLineBreaks(ErrorBoxText(text)),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(kErrorBoxName);
     box.setTextFormat(Qt::PlainText);  // a file name like "<x>" is not markup
@@ -144,12 +137,14 @@ QString ErrorBoxText(const QString &text)
 {
     if (text.isEmpty())
         return text;
-    char32_t last = text.back().unicode();
+    // The last character, whole even when it is a surrogate pair.
     const qsizetype size = text.size();
-    if (size >= 2 && text.at(size - 1).isLowSurrogate() && text.at(size - 2).isHighSurrogate())
-        last = QChar::surrogateToUcs4(text.at(size - 2), text.at(size - 1));
-    const std::optional<char> byte = EncodeCp1251Char(last);
-    const bool sortsAfterFullStop = !byte || static_cast<unsigned char>(*byte) > kFullStopByte;
+    const bool pair = size >= 2 && text.at(size - 1).isLowSurrogate() && text.at(size - 2).isHighSurrogate();
+    const QStringView last = QStringView(text).right(pair ? 2 : 1);
+    QStringEncoder toCp1251("windows-1251");
+    const QByteArray bytes = toCp1251.encode(last);
+    const bool sortsAfterFullStop = toCp1251.hasError() || bytes.isEmpty()
+                                    || static_cast<unsigned char>(bytes.front()) > kFullStopByte;
     return sortsAfterFullStop ? text + QLatin1Char('.') : text;
 }
 

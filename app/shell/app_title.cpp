@@ -1,4 +1,4 @@
-#include "app/app_title.h"
+#include "app/shell/app_title.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

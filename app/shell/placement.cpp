@@ -1,4 +1,4 @@
-#include "app/placement.h"
+#include "app/shell/placement.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/platform_choice.h"
+#include "app/shell/platform_choice.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "app/shape.h"
+#include "app/shell/shape.h"
 
 #include <QRegion>
 #include <QWidget>

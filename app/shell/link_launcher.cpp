@@ -1,4 +1,4 @@
-#include "app/link_launcher.h"
+#include "app/shell/link_launcher.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,0 +1,162 @@
+#include "app/look/kit.h"
+
+#include "app/look/check_list.h"
+#include "app/look/exit_switch.h"
+#include "app/look/gradient_background.h"
+#include "app/look/pictures.h"
+#include "app/look/separator.h"
+#include "app/look/shadow_label.h"
+#include "app/look/text_label.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace velarin {
+
+namespace {
+
+QFont FontOf(const FontDesign &font)
+{
+    return designFont(font.face, font.height, font.styles);
+}
+
+template<typename Control>
+Control *Named(Control *control, const char *name)
+{
+    control->setObjectName(QLatin1StringView(name));
+    return control;
+}
+
+}  // namespace
+
+void ApplyWindowDesign(QWidget *window, const WindowDesign &design)
+{
+    window->setObjectName(QLatin1StringView(design.name));
+    window->setWindowTitle(design.caption);
+    if (design.resizable)
+        window->resize(design.clientSize);
+    else
+        window->setFixedSize(design.clientSize);
+    window->setBackgroundRole(paletteRole(design.base));
+    window->setAutoFillBackground(true);
+    window->setFont(FontOf(design.font));
+}
+
+GradientBackground *MakeGradientBackground(QWidget *window, const GradientDesign &design)
+{
+    auto *background = Named(new GradientBackground(window), design.name);
+    background->setStartColour(design.start);
+    background->setStopColour(design.stop);
+    return background;
+}
+
+ShadowLabel *MakeShadowLabel(QWidget *parent, const ShadowLabelDesign &design)
+{
+    auto *label = Named(new ShadowLabel(design.caption, parent), design.name);
+    label->setFont(FontOf(design.font));
+    label->setFontColour(design.colour);
+    label->setShadowDepth(design.shadowDepth);
+    label->move(design.place);
+    return label;
+}
+
+Separator *MakeSeparator(QWidget *parent, const SeparatorDesign &design)
+{
+    auto *separator = Named(new Separator(parent), design.name);
+    separator->setGeometry(design.geometry);
+    return separator;
+}
+
+FramedPanel *MakeFramedPanel(QWidget *parent, const PanelDesign &design)
+{
+    auto *panel = Named(new FramedPanel(parent), design.name);
+    panel->setOuterBevel(design.outerBevel);
+    panel->setInnerBevel(design.innerBevel);
+    panel->setGeometry(design.geometry);
+    return panel;
+}
+
+TextLabel *MakeTextLabel(QWidget *parent, const TextLabelDesign &design)
+{
+    auto *label = Named(new TextLabel(parent), design.name);
+    label->setCaption(design.caption);
+    label->setFont(FontOf(design.font));
+    label->setFontColour(design.colour);
+    label->setTransparent(design.transparent);
+    if (design.handCursor)
+        label->setCursor(Qt::PointingHandCursor);
+    label->setGeometry(design.geometry);
+    return label;
+}
+
+PictureButton *MakePictureButton(QWidget *parent, const ButtonDesign &design)
+{
+    auto *button = Named(new PictureButton(parent), design.name);
+    button->setCaption(design.caption);
+    if (!design.picture.isEmpty()) {
+        button->setGlyph(loadPicture(design.picture));
+        button->setNumGlyphs(design.pictureCells);
+    }
+    button->setGlyphLayout(design.layout);
+    if (!design.pictureWords.isEmpty())
+        button->setAccessibleName(design.pictureWords);
+    button->setFont(FontOf(design.font));
+    button->setFontColour(design.colour);
+    button->setDefault(design.isDefault);
+    button->setCancel(design.isCancel);
+    button->setModalResult(design.modalResult);
+    if (design.handCursor)
+        button->setCursor(Qt::PointingHandCursor);
+    button->setGeometry(design.geometry);
+    return button;
+}
+
+QLineEdit *MakeTextField(QWidget *parent, const TextFieldDesign &design)
+{
+    auto *field = Named(new QLineEdit(parent), design.name);
+    field->setGeometry(design.geometry);
+    field->setReadOnly(design.readOnly);
+    field->setFont(FontOf(design.font));
+    if (design.colour) {
+        QPalette colours = field->palette();
+        colours.setColor(QPalette::Text, design.colour->resolve(colours));
+        field->setPalette(colours);
+    }
+    return field;
+}
+
+QLabel *MakePicture(QWidget *parent, const PictureDesign &design)
+{
+    auto *picture = Named(new QLabel(parent), design.name);
+    picture->setGeometry(design.geometry);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setScaledContents(false);
+    picture->setPixmap(loadPicture(design.picture));
+    picture->setAccessibleName(design.pictureWords);
+    return picture;
+}
+
+CheckList *MakeCheckList(QWidget *parent, const CheckListDesign &design)
+{
+    auto *list = Named(new CheckList(parent), design.name);
+    list->setItemHeight(design.itemHeight);
+    list->setItems(design.items);
+    list->setGeometry(design.geometry);
+    return list;
+}
+
+ExitSwitch *MakeExitSwitch(QWidget *parent, const ExitSwitchDesign &design)
+{
+    auto *exitSwitch = Named(new ExitSwitch(parent), design.name);
+    exitSwitch->setGeometry(design.geometry);
+    exitSwitch->setCaption(design.caption);
+    exitSwitch->setBackgroundColour(design.background);
+    exitSwitch->setFont(FontOf(design.font));
+    exitSwitch->setFontColour(design.colour);
+    exitSwitch->setOffPicture(loadPicture(design.offPicture));
+    exitSwitch->setOnPicture(loadPicture(design.onPicture));
+    return exitSwitch;
+}
+
+}  // namespace velarin
