@@ -348,8 +348,9 @@ void OneSave(FuzzedDataProvider &input, TResultsRecord &record, std::string &nam
     } else {
         Check(after == before, "a failed save changed the program folder");
         Check(saved.Message() == "Stream write error"
-                  || saved.Message() == "Cannot create file " + g_program + fileName,
+                  || saved.Message() == "Cannot create file " + ReplaceInvalidUtf8(g_program + fileName),
               "an unexpected failure message");
+        Check(DecodeUtf8(saved.Message()).has_value(), "a failure message is not UTF-8");
         Check(!(faultless && IsPlainName(name) && !blocked), "a plain save without faults failed");
     }
 }

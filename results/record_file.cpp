@@ -33,9 +33,11 @@ constexpr std::string_view TemporaryAlphabet = "abcdefghijklmnopqrstuvwxyz012345
 constexpr int TemporaryRandomLength = 12;
 constexpr int TemporaryNameAttempts = 16;
 
+// The folder is bytes on disk and need not be UTF-8 (an archive unpacked
+// from another system); the message shows it readably.
 TOutcome CannotCreate(const std::string &fullPath)
 {
-    return TOutcome::Failure(std::string(CannotCreatePrefix) + fullPath);
+    return TOutcome::Failure(std::string(CannotCreatePrefix) + ReplaceInvalidUtf8(fullPath));
 }
 
 TOutcome WriteFailed()
@@ -151,7 +153,7 @@ TRecordFileCalls SystemRecordFileCalls()
 TOutcome WriteRecordFile(const TResultsRecord &record, const std::filesystem::path &programFolder,
                          const std::string &name, const TRecordFileCalls &calls)
 {
-    std::string folder = programFolder.string();
+    std::string folder = programFolder.native();
     if (!folder.empty() && folder.back() != FolderSeparator)
         folder += FolderSeparator;
     const std::string fullPath = folder + name + std::string(Extension);

@@ -18,7 +18,10 @@ namespace velarin {
 // path>" when the file cannot be created or replaced (a name holding "/",
 // "\", ":" or NUL, a missing or read-only folder, a read-only file or a
 // folder of that name, a name the file system refuses), and with "Stream
-// write error" when the content cannot be written whole.
+// write error" when the content cannot be written whole. The folder is a
+// byte path and need not be UTF-8; the name is UTF-8 text. The path in a
+// message is UTF-8, each byte of it that is not part of a valid character
+// shown as U+FFFD.
 TOutcome WriteRecordFile(const TResultsRecord &record, const std::filesystem::path &programFolder,
                          const std::string &name);
 
