@@ -155,6 +155,15 @@ public:
                     m_open.insert(fd);
                 return fd;
             },
+            // Owner and mode: refused as for an ordinary user, or by the file system.
+            [this](int fd, uid_t owner, gid_t group) {
+                Check(m_open.count(fd) == 1, "changed the owner of a file it did not open");
+                return Next() == TFault::None ? ::fchown(fd, owner, group) : FailWith(EPERM);
+            },
+            [this](int fd, mode_t mode) {
+                Check(m_open.count(fd) == 1, "changed the mode of a file it did not open");
+                return Next() == TFault::None ? ::fchmod(fd, mode) : FailWith(EPERM);
+            },
             [this](int fd, const void *data, size_t size) -> ssize_t {
                 Check(m_open.count(fd) == 1, "wrote to a file it did not open");
                 switch (Next()) {
@@ -348,8 +357,9 @@ void OneSave(FuzzedDataProvider &input, TResultsRecord &record, std::string &nam
     } else {
         Check(after == before, "a failed save changed the program folder");
         Check(saved.Message() == "Stream write error"
-                  || saved.Message() == "Cannot create file " + g_program + fileName,
+                  || saved.Message() == "Cannot create file " + ReplaceInvalidUtf8(g_program + fileName),
               "an unexpected failure message");
+        Check(DecodeUtf8(saved.Message()).has_value(), "a failure message is not UTF-8");
         Check(!(faultless && IsPlainName(name) && !blocked), "a plain save without faults failed");
     }
 }

@@ -25,6 +25,8 @@ constexpr std::string_view StreamWriteError = "Stream write error";
 constexpr std::string_view CannotCreatePrefix = "Cannot create file ";
 
 constexpr mode_t NewFileMode = 0666;  // narrowed by the user's umask
+constexpr mode_t ModeBits = S_ISUID | S_ISGID | S_ISVTX | S_IRWXU | S_IRWXG | S_IRWXO;
+constexpr uid_t KeepOwner = static_cast<uid_t>(-1);
 constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr int TemporaryFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 constexpr std::string_view TemporaryPrefix = ".velarin-save-";
@@ -33,9 +35,11 @@ constexpr std::string_view TemporaryAlphabet = "abcdefghijklmnopqrstuvwxyz012345
 constexpr int TemporaryRandomLength = 12;
 constexpr int TemporaryNameAttempts = 16;
 
+// The folder is bytes on disk and need not be UTF-8 (an archive unpacked
+// from another system); the message shows it readably.
 TOutcome CannotCreate(const std::string &fullPath)
 {
-    return TOutcome::Failure(std::string(CannotCreatePrefix) + fullPath);
+    return TOutcome::Failure(std::string(CannotCreatePrefix) + ReplaceInvalidUtf8(fullPath));
 }
 
 TOutcome WriteFailed()
@@ -57,18 +61,27 @@ bool IsWritable(const std::string &path, const struct stat &info)
     return (info.st_mode & AnyWriteBit) != 0 && access(path.c_str(), W_OK) == 0;
 }
 
+// Where the file goes: whether it may be created there, and the earlier
+// file it replaces, if any.
+struct TPlace
+{
+    bool Usable = false;
+    std::optional<struct stat> Earlier;
+};
+
 // The folder is a writable folder, and the file name is free or names a
 // writable regular file. Anything else there (a folder, a link that could
 // lead out of the folder, a device) is not replaced.
-bool MayCreate(const std::string &folder, const std::string &fullPath)
+TPlace Inspect(const std::string &folder, const std::string &fullPath)
 {
-    struct stat info
-    { };
+    struct stat info = {};
     if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || !IsWritable(folder, info))
-        return false;
+        return {};
     if (lstat(fullPath.c_str(), &info) != 0)
-        return errno == ENOENT;
-    return S_ISREG(info.st_mode) && IsWritable(fullPath, info);
+        return {errno == ENOENT, std::nullopt};
+    if (!S_ISREG(info.st_mode) || !IsWritable(fullPath, info))
+        return {};
+    return {true, info};
 }
 
 // Every line in Windows-1251, each ended by CR LF. The record only admits
@@ -109,6 +122,18 @@ int CreateTemporary(const TRecordFileCalls &calls, const std::string &folder, st
     return -1;
 }
 
+// A replaced record must not become readable to more people than before:
+// the new file takes the earlier one's mode, or the save fails. Owner and
+// group are kept where the system allows; an ordinary user may keep only
+// a group they belong to, and that is no reason to fail. The owner goes
+// first because changing it may clear set-id bits.
+bool KeepAccess(const TRecordFileCalls &calls, int fd, const struct stat &earlier)
+{
+    if (calls.ChangeOwner(fd, earlier.st_uid, earlier.st_gid) != 0)
+        calls.ChangeOwner(fd, KeepOwner, earlier.st_gid);
+    return calls.ChangeMode(fd, earlier.st_mode & ModeBits) == 0;
+}
+
 // Writes all of data, taking short writes in turn; a write that makes no
 // progress is a failure.
 bool WriteAll(const TRecordFileCalls &calls, int fd, std::string_view data)
@@ -140,23 +165,28 @@ void SyncFolder(const TRecordFileCalls &calls, const std::string &folder)
 TRecordFileCalls SystemRecordFileCalls()
 {
     return TRecordFileCalls{
-        [](const char *path, int flags, mode_t mode) { return ::open(path, flags, mode); },
-        [](int fd, const void *data, size_t size) { return ::write(fd, data, size); },
-        [](int fd) { return ::fsync(fd); },
-        [](int fd) { return ::close(fd); },
-        [](const char *from, const char *to) { return ::rename(from, to); },
+        .Open = [](const char *path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+        .ChangeOwner = [](int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); },
+        .ChangeMode = [](int fd, mode_t mode) { return ::fchmod(fd, mode); },
+        .Write = [](int fd, const void *data, size_t size) { return ::write(fd, data, size); },
+        .Sync = [](int fd) { return ::fsync(fd); },
+        .Close = [](int fd) { return ::close(fd); },
+        .Rename = [](const char *from, const char *to) { return ::rename(from, to); },
     };
 }
 
 TOutcome WriteRecordFile(const TResultsRecord &record, const std::filesystem::path &programFolder,
                          const std::string &name, const TRecordFileCalls &calls)
 {
-    std::string folder = programFolder.string();
+    std::string folder = programFolder.native();
     if (!folder.empty() && folder.back() != FolderSeparator)
         folder += FolderSeparator;
     const std::string fullPath = folder + name + std::string(Extension);
 
-    if (folder.empty() || !IsUsableName(name) || !MayCreate(folder, fullPath))
+    if (folder.empty() || !IsUsableName(name))
+        return CannotCreate(fullPath);
+    const TPlace place = Inspect(folder, fullPath);
+    if (!place.Usable)
         return CannotCreate(fullPath);
     const auto content = FileContent(record);
     if (!content)
@@ -166,6 +196,12 @@ TOutcome WriteRecordFile(const TResultsRecord &record, const std::filesystem::pa
     const int fd = CreateTemporary(calls, folder, temporary);
     if (fd < 0)
         return CannotCreate(fullPath);
+    // Before any content goes in, so the record is never readable wider.
+    if (place.Earlier && !KeepAccess(calls, fd, *place.Earlier)) {
+        calls.Close(fd);
+        ::unlink(temporary.c_str());
+        return CannotCreate(fullPath);
+    }
     const bool written = WriteAll(calls, fd, *content) && calls.Sync(fd) == 0;
     const bool closed = calls.Close(fd) == 0;
     if (!written || !closed) {

@@ -18,13 +18,15 @@ namespace velarin {
 struct TRecordFileCalls
 {
     std::function<int(const char *path, int flags, mode_t mode)> Open;
+    std::function<int(int fd, uid_t owner, gid_t group)> ChangeOwner;
+    std::function<int(int fd, mode_t mode)> ChangeMode;
     std::function<ssize_t(int fd, const void *data, size_t size)> Write;
     std::function<int(int fd)> Sync;
     std::function<int(int fd)> Close;
     std::function<int(const char *from, const char *to)> Rename;
 };
 
-// open, write, fsync, close and rename of the system.
+// open, fchown, fchmod, write, fsync, close and rename of the system.
 TRecordFileCalls SystemRecordFileCalls();
 
 // WriteRecordFile through the given calls.

@@ -6,10 +6,57 @@ namespace {
 constexpr char32_t MaxCodePoint = 0x10FFFF;
 constexpr char32_t SurrogateFirst = 0xD800;
 constexpr char32_t SurrogateLast = 0xDFFF;
+constexpr char32_t ReplacementCharacter = 0xFFFD;
 
 bool IsContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
+}
+
+struct TCharacter
+{
+    char32_t Value;
+    std::size_t Length;  // in bytes
+};
+
+// The character the bytes start with, or nullopt when they do not start
+// with a whole, valid one.
+std::optional<TCharacter> DecodeCharacter(std::string_view utf8)
+{
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t smallest = 0;  // below this the form is overlong
+    if (lead < 0x80)
+        return TCharacter{lead, 1};
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        value = lead & 0x1F;
+        smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        value = lead & 0x0F;
+        smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        value = lead & 0x07;
+        smallest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (utf8.size() < length)
+        return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto byte = static_cast<unsigned char>(utf8[k]);
+        if (!IsContinuation(byte))
+            return std::nullopt;
+        value = (value << 6) | (byte & 0x3F);
+    }
+    if (value < smallest || value > MaxCodePoint)
+        return std::nullopt;
+    if (value >= SurrogateFirst && value <= SurrogateLast)
+        return std::nullopt;
+    return TCharacter{value, length};
 }
 
 }  // namespace
@@ -18,45 +65,31 @@ std::optional<std::u32string> DecodeUtf8(std::string_view utf8)
 {
     std::u32string out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = 0;
-        char32_t value = 0;
-        char32_t smallest = 0;  // below this the form is overlong
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            value = lead & 0x1F;
-            smallest = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            value = lead & 0x0F;
-            smallest = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            value = lead & 0x07;
-            smallest = 0x10000;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto character = DecodeCharacter(utf8.substr(i));
+        if (!character)
+            return std::nullopt;
+        out.push_back(character->Value);
+        i += character->Length;
+    }
+    return out;
+}
+
+std::string ReplaceInvalidUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto character = DecodeCharacter(bytes.substr(i));
+        if (character) {
+            out.append(bytes.substr(i, character->Length));
+            i += character->Length;
         } else {
-            return std::nullopt;
+            // Only the first byte is given up: the next may start a
+            // character, exactly as the toolkit decodes.
+            AppendUtf8(out, ReplacementCharacter);
+            ++i;
         }
-        if (utf8.size() - i < length)
-            return std::nullopt;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto byte = static_cast<unsigned char>(utf8[i + k]);
-            if (!IsContinuation(byte))
-                return std::nullopt;
-            value = (value << 6) | (byte & 0x3F);
-        }
-        if (value < smallest || value > MaxCodePoint)
-            return std::nullopt;
-        if (value >= SurrogateFirst && value <= SurrogateLast)
-            return std::nullopt;
-        out.push_back(value);
-        i += length;
     }
     return out;
 }

@@ -14,6 +14,12 @@ namespace velarin {
 // values above U+10FFFF).
 std::optional<std::u32string> DecodeUtf8(std::string_view utf8);
 
+// Bytes that should be UTF-8 but need not be (a path on disk), as valid
+// UTF-8 text the way the toolkit shows them: every byte that is not part
+// of a valid character becomes one U+FFFD REPLACEMENT CHARACTER, so a
+// cut three-byte sequence shows two. Valid text comes back unchanged.
+std::string ReplaceInvalidUtf8(std::string_view bytes);
+
 // Appends one character (a Unicode scalar value) in UTF-8.
 void AppendUtf8(std::string &out, char32_t codePoint);
 

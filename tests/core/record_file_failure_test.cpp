@@ -125,6 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, InjectedFailures,
     testing::Values(
         TInjectedFailure{"temporary_not_created", [](TRecordFileCalls &c) { c.Open = Failing(EACCES); }, "create"},
+        TInjectedFailure{"mode_not_kept", [](TRecordFileCalls &c) { c.ChangeMode = Failing(EPERM); }, "create"},
+        // As for an ordinary user: the owner is kept where possible, never required.
+        TInjectedFailure{"owner_and_group_refused", [](TRecordFileCalls &c) { c.ChangeOwner = Failing(EPERM); }, ""},
         TInjectedFailure{"first_write_fails", [](TRecordFileCalls &c) { c.Write = Failing(EIO); },
                          "Stream write error"},
         TInjectedFailure{"disk_fills_after_a_part",

@@ -1,5 +1,6 @@
-// The record file: its exact bytes, what repeated saves write, and the
-// names and places it refuses without touching anything.
+// The record file: its exact bytes, what repeated saves write, the names
+// and places it refuses without touching anything, and program folders
+// whose names are not UTF-8.
 
 #include <gtest/gtest.h>
 
@@ -117,9 +118,20 @@ TEST_P(RefusedNames, FailAsCannotCreateAndTouchNothing)
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedNames,
                          testing::Values("a/b", "../outside", "/tmp/absolute", "a\\b", "..\\outside", "C:x",
-                                         "C:", std::string("Анна\0.txt", 13), "bad \xFF utf-8",
+                                         "C:", std::string("Анна\0.txt", 13),
                                          std::string(252, 'n'),  // one byte over the file system's limit with ".lst"
                                          std::string(600, 'n')));
+
+// A name that is not UTF-8 never comes from the name field, but its
+// message must still be text.
+TEST_F(RecordFile, NameThatIsNotUtf8IsRefusedAndShownReadably)
+{
+    AppendAnna(m_record);
+    const auto before = m_folder.Snapshot();
+    EXPECT_EQ(WriteRecordFile(m_record, m_folder.Program(), "bad \xFF utf-8").Message(),
+              CannotCreate(m_folder.Program(), "bad \uFFFD utf-8"));
+    EXPECT_EQ(m_folder.Snapshot(), before);
+}
 
 // Odd names that are still plain file names in the program folder.
 class AcceptedNames : public testing::TestWithParam<std::string>
@@ -200,6 +212,68 @@ TEST_F(RecordFilePlaces, EmptyProgramFolder)
     AppendAnna(m_record);
     EXPECT_EQ(WriteRecordFile(m_record, fs::path(), "Анна").Message(), "Cannot create file Анна.lst");
 }
+
+// Program folders named in other bytes than UTF-8, as old archives
+// unpack: the folder is a byte path to the system, and text only in
+// messages, where each byte that is not UTF-8 shows as U+FFFD.
+struct TByteFolder
+{
+    const char *Description;
+    std::string Bytes;
+    std::string Shown;
+};
+
+void PrintTo(const TByteFolder &c, std::ostream *out)
+{
+    *out << c.Description;
+}
+
+class ByteNamedFolders : public testing::TestWithParam<TByteFolder>
+{
+protected:
+    void SetUp() override
+    {
+        fs::create_directory(Folder());
+        AppendAnna(m_record);
+    }
+    fs::path Folder() const { return m_folder.Program() / GetParam().Bytes; }
+
+    TTempFolder m_folder;
+    TResultsRecord m_record;
+};
+
+TEST_P(ByteNamedFolders, TakeTheRecord)
+{
+    const TOutcome outcome = WriteRecordFile(m_record, Folder(), "Анна");
+    ASSERT_TRUE(outcome.Ok()) << outcome.Message();
+    const std::string folder = "program/" + GetParam().Bytes;
+    EXPECT_EQ(m_folder.Snapshot(),
+              (std::map<std::string, std::string>{
+                  {"program", "<folder>"},
+                  {folder, "<folder>"},
+                  {folder + "/Анна.lst", AnnaBytes},
+              }));
+}
+
+TEST_P(ByteNamedFolders, ShowInMessagesAsText)
+{
+    fs::permissions(Folder(), fs::perms::owner_read | fs::perms::owner_exec);
+    const auto before = m_folder.Snapshot();
+    EXPECT_EQ(WriteRecordFile(m_record, Folder(), "Ольга").Message(),
+              CannotCreate(m_folder.Program() / GetParam().Shown, "Ольга"));
+    EXPECT_EQ(m_folder.Snapshot(), before);
+}
+
+const std::string R = "\uFFFD";
+
+INSTANTIATE_TEST_SUITE_P(Table, ByteNamedFolders,
+                         testing::Values(TByteFolder{"windows_1251", "\xD2\xE5\xF1\xF2", R + R + R + R},  // Тест
+                                         TByteFolder{"latin_1", "caf\xE9", "caf" + R},
+                                         TByteFolder{"utf_8_cut_by_a_byte_limit", "Тес\xD1", "Тес" + R},
+                                         TByteFolder{"utf_8", "Тест", "Тест"}),
+                         [](const testing::TestParamInfo<TByteFolder> &info) {
+                             return std::string(info.param.Description);
+                         });
 
 }  // namespace
 }  // namespace velarin
