@@ -1,11 +1,9 @@
 #include "results/love_res.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QShowEvent>
 
-#include <filesystem>
 #include <string>
 
 #include "app/look/accessibility.h"
@@ -17,6 +15,7 @@
 #include "app/shell/messages.h"
 #include "app/shell/placement.h"
 #include "app/shell/shape.h"
+#include "results/program_folder.h"
 #include "results/record_file.h"
 
 namespace velarin {
@@ -41,15 +40,10 @@ constexpr ColourRef kResultColour = clBlue;
 const QString kScoringHelp = u"Каждый ответ имеет свою сложность, а потому Ваш итоговый балл зависит не только "
                              u"от числа верных ответов, но и от их типа."_s;
 
-std::filesystem::path FolderPath(const QString &folder)
-{
-    return std::filesystem::path(QFile::encodeName(folder).toStdString());
-}
-
 }  // namespace
 
 TLoveRes::TLoveRes(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_programFolder(QCoreApplication::applicationDirPath())
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_programFolder(ProgramFolder())
 {
     BuildDesign();
     FormCreate();
@@ -240,7 +234,7 @@ void TLoveRes::BitBtn2Click()
         return;
     }
     // A failed write keeps the block: the next good save writes it too.
-    const TOutcome written = WriteRecordFile(m_record, FolderPath(m_programFolder), name);
+    const TOutcome written = WriteRecordFile(m_record, m_programFolder, name);
     if (!written) {
         ShowError(QString::fromStdString(written.Message()));
         return;

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <filesystem>
+
 #include "results/results_record.h"
 #include "test/scoring.h"
 
@@ -35,9 +37,10 @@ public:
 
     const TResultsRecord &Record() const { return m_record; }
 
-    // Where the record file goes: the executable's folder unless set.
-    QString programFolder() const { return m_programFolder; }
-    void setProgramFolder(const QString &folder) { m_programFolder = folder; }
+    // Where the record file goes: the executable's folder unless set. A
+    // byte path: a folder named in another code page than UTF-8 stays as
+    // the system has it.
+    void setProgramFolder(const std::filesystem::path &folder) { m_programFolder = folder; }
 
 private slots:
     void BitBtn1Click();
@@ -84,7 +87,7 @@ private:
     PictureButton *BitBtn4 = nullptr;  // exit
 
     TResultsRecord m_record;
-    QString m_programFolder;
+    std::filesystem::path m_programFolder;
 };
 
 }  // namespace velarin

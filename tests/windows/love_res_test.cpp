@@ -99,7 +99,7 @@ void LoveResTest::init()
     m_programFolder = m_root->filePath(u"Велэрин"_s);
     QVERIFY(QDir().mkdir(m_programFolder));
     m_window = std::make_unique<TLoveRes>();
-    m_window->setProgramFolder(m_programFolder);
+    m_window->setProgramFolder(QFile::encodeName(m_programFolder).toStdString());
     ControlOf<QLineEdit>(m_window.get(), "Edit1")->setText(kCorrect);
     ControlOf<QLineEdit>(m_window.get(), "Edit2")->setText(kIncorrect);
     ControlOf<QLineEdit>(m_window.get(), "Edit3")->setText(kScoreText);
