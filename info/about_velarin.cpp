@@ -5,6 +5,7 @@
 #include "app/look/text_label.h"
 #include "app/shell/link_launcher.h"
 #include "app/shell/links.h"
+#include "app/shell/placement.h"
 
 #include <QShowEvent>
 
@@ -82,10 +83,10 @@ void TAboutVelarin::Label2Click()
 
 void TAboutVelarin::showEvent(QShowEvent *event)
 {
-    // Placed before the dialog's own showing code runs, which would
-    // otherwise centre it over the main window.
+    // Placed before the window is mapped, by its outer frame, at every
+    // showing.
     if (!event->spontaneous())
-        move(kPlace);
+        PlaceFrameAt(this, kPlace);
     QDialog::showEvent(event);
     if (!event->spontaneous())
         BitBtn1->setFocus(Qt::OtherFocusReason);

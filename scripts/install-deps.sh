@@ -4,10 +4,10 @@
 set -euo pipefail
 
 packages=(
-    g++ make cmake pkg-config
+    g++ make cmake pkg-config libxcb1-dev
     qt6-base-dev qt6-base-dev-tools
     libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick openbox
     fonts-wine fonts-dejavu-core fonts-liberation xdg-utils
     desktop-file-utils appstream libglib2.0-bin
 )

@@ -119,12 +119,12 @@ private:
     ShadowLabel *label() const { return static_cast<ShadowLabel *>(widget()); }
 };
 
-// An alert whose value is its message, as Qt describes its message boxes.
-class InformationMessageAccessible : public QAccessibleWidget
+// An alert whose value is its message, as Qt describes its own message
+// boxes; the text in it reads as static text.
+class MessageBoxAccessible : public QAccessibleWidget
 {
 public:
-    explicit InformationMessageAccessible(InformationMessage *box) : QAccessibleWidget(box, QAccessible::AlertMessage)
-    { }
+    explicit MessageBoxAccessible(MessageBox *box) : QAccessibleWidget(box, QAccessible::AlertMessage) { }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -134,17 +134,8 @@ public:
     }
 
 private:
-    InformationMessage *box() const { return static_cast<InformationMessage *>(widget()); }
+    MessageBox *box() const { return static_cast<MessageBox *>(widget()); }
 };
-
-// The information message's text is drawn by a plain widget of the box's.
-QAccessibleInterface *InformationTextAccessible(QWidget *widget)
-{
-    auto *box = qobject_cast<InformationMessage *>(widget->parentWidget());
-    if (!box || widget->objectName() != kInformationTextName)
-        return nullptr;
-    return new QAccessibleWidget(widget, QAccessible::StaticText, box->text());
-}
 
 // Asked once per class of an object's ancestry, most derived first, until
 // some factory answers; the casts answer on the first ask.
@@ -161,8 +152,10 @@ QAccessibleInterface *LookKitAccessible(const QString &, QObject *object)
         return new ShadowLabelAccessible(label);
     if (auto *label = qobject_cast<TextLabel *>(widget))
         return new TextLabelAccessible(label);
-    if (auto *box = qobject_cast<InformationMessage *>(widget))
-        return new InformationMessageAccessible(box);
+    if (auto *box = qobject_cast<MessageBox *>(widget))
+        return new MessageBoxAccessible(box);
+    if (auto *text = qobject_cast<MessageText *>(widget))
+        return new QAccessibleWidget(text, QAccessible::StaticText, text->toPlainText());
     // Decoration: the background and the separators read as filler and as
     // separators, which readers pass over; the panel groups its controls.
     if (qobject_cast<GradientBackground *>(widget))
@@ -171,7 +164,7 @@ QAccessibleInterface *LookKitAccessible(const QString &, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Separator);
     if (qobject_cast<FramedPanel *>(widget))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
-    return InformationTextAccessible(widget);
+    return nullptr;
 }
 
 }  // namespace

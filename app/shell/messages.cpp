@@ -2,18 +2,19 @@
 
 #include "app/look/captions.h"
 #include "app/shell/app_title.h"
+#include "app/shell/placement.h"
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QMessageBox>
-#include <QPainter>
+#include <QLabel>
 #include <QPushButton>
-#include <QStringEncoder>
 #include <QScreen>
-#include <QTextLayout>
+#include <QShowEvent>
+#include <QStringEncoder>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QtMath>
-
-#include <algorithm>
 
 namespace velarin {
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kBoxMargin = 12;  // between the box's edge and its contents
 constexpr int kTextToButton = 16;  // between the text and the OK button
+constexpr int kIconToText = 12;
 constexpr int kOkButtonMinWidth = 75;  // a standard dialog button
 constexpr unsigned char kFullStopByte = 0x2E;
 
@@ -32,65 +34,65 @@ QScreen *ScreenFor(const QWidget *owner)
     return QGuiApplication::primaryScreen();
 }
 
-// Plain text laid out at most maxWidth wide, sized to what it needs. Lines
-// break at word boundaries; a word longer than a line breaks where it must,
-// so nothing is ever cut off at the side.
-class WrappedText : public QWidget
+QLabel *StopIcon(QWidget *box)
 {
-public:
-    WrappedText(QString text, int maxWidth, const QFont &font, QWidget *parent) : QWidget(parent)
-    {
-        setFont(font);
-        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        QTextOption option(Qt::AlignLeft);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        m_layout.setText(text);
-        m_layout.setFont(font);
-        m_layout.setTextOption(option);
-
-        const int pitch = QFontMetrics(font).lineSpacing();
-        qreal widest = 0;
-        int lines = 0;
-        m_layout.beginLayout();
-        for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
-            line.setLineWidth(maxWidth);
-            line.setPosition(QPointF(0, lines * pitch));
-            widest = std::max(widest, line.naturalTextWidth());
-            ++lines;
-        }
-        m_layout.endLayout();
-        m_size = QSize(qCeil(widest), lines * pitch);
-        setFixedSize(m_size);
-    }
-
-    QSize sizeHint() const override { return m_size; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        m_layout.draw(&painter, QPointF(0, 0));
-    }
-
-private:
-    QTextLayout m_layout;
-    QSize m_size;
-};
+    auto *icon = new QLabel(box);
+    const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+    icon->setPixmap(box->style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box).pixmap(size, size));
+    icon->setAlignment(Qt::AlignTop);
+    return icon;
+}
 
 }  // namespace
 
-InformationMessage::InformationMessage(const QString &text, QWidget *parent)
+MessageText::MessageText(const QString &text, int maxWidth, QWidget *parent) : QTextEdit(parent)
+{
+    setObjectName(kMessageTextName);
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::ClickFocus);  // for Ctrl+C once selected
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    viewport()->setAutoFillBackground(false);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
+    setPalette(colours);
+    const QFont font = QApplication::font("QMessageBoxLabel");
+    setFont(font);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document()->setDocumentMargin(0);
+    setPlainText(text);
+
+    // Measured on a document of its own: the view's document follows the
+    // view's size, which is what is being worked out.
+    QTextDocument measure;
+    measure.setDefaultFont(font);
+    measure.setDocumentMargin(0);
+    measure.setDefaultTextOption(document()->defaultTextOption());
+    measure.setPlainText(text);
+    measure.setTextWidth(maxWidth);
+    const int width = qMin(maxWidth, qCeil(measure.idealWidth()));
+    measure.setTextWidth(width);
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(width);
+    setFixedSize(width, qCeil(measure.size().height()));
+}
+
+MessageBox::MessageBox(const QString &text, Icon icon, QWidget *parent)
     : QDialog(parent), m_text(withPlainLineBreaks(text))
 {
-    setObjectName(kInformationMessageName);
     setWindowTitle(CurrentApplicationTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
 
     const int wrapWidth = ScreenFor(parent)->geometry().width() / 2;
-    auto *message = new WrappedText(m_text, wrapWidth, QApplication::font("QMessageBoxLabel"), this);
-    message->setObjectName(kInformationTextName);
+    auto *content = new QHBoxLayout;
+    content->setSpacing(kIconToText);
+    if (icon == Icon::Stop)
+        content->addWidget(StopIcon(this), 0, Qt::AlignTop);
+    content->addWidget(new MessageText(m_text, wrapWidth, this), 0, Qt::AlignTop);
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
     m_okButton->setMinimumWidth(kOkButtonMinWidth);
@@ -101,35 +103,31 @@ InformationMessage::InformationMessage(const QString &text, QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(kBoxMargin, kBoxMargin, kBoxMargin, kBoxMargin);
     layout->setSpacing(kTextToButton);
-    layout->addWidget(message);
+    layout->addLayout(content);
     layout->addWidget(m_okButton, 0, Qt::AlignHCenter);
+    layout->activate();
 
     m_okButton->setFocus();
-    centreOnScreen();
 }
 
-void InformationMessage::centreOnScreen()
+void MessageBox::showEvent(QShowEvent *event)
 {
-    layout()->activate();
-    adjustSize();
-    const QRect screen = ScreenFor(parentWidget())->availableGeometry();
-    move(screen.center() - QPoint(width() / 2, height() / 2));
+    if (!event->spontaneous())
+        CentreOnScreen(this);
+    QDialog::showEvent(event);
 }
 
 void ShowInformation(const QString &text)
 {
-    InformationMessage box(text, QApplication::activeWindow());
+    MessageBox box(text, MessageBox::Icon::None, QApplication::activeWindow());
+    box.setObjectName(kInformationMessageName);
     box.exec();
 }
 
 void ShowError(const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, CurrentApplicationTitle(), withPlainLineBreaks(ErrorBoxText(text)),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    MessageBox box(ErrorBoxText(text), MessageBox::Icon::Stop, QApplication::activeWindow());
     box.setObjectName(kErrorBoxName);
-    box.setTextFormat(Qt::PlainText);  // a file name like "<x>" is not markup
-    box.setWindowModality(Qt::ApplicationModal);
-    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as in every other box
     box.exec();
 }
 
@@ -143,8 +141,8 @@ QString ErrorBoxText(const QString &text)
     const QStringView last = QStringView(text).right(pair ? 2 : 1);
     QStringEncoder toCp1251("windows-1251");
     const QByteArray bytes = toCp1251.encode(last);
-    const bool sortsAfterFullStop = toCp1251.hasError() || bytes.isEmpty()
-                                    || static_cast<unsigned char>(bytes.front()) > kFullStopByte;
+    const bool sortsAfterFullStop =
+        toCp1251.hasError() || bytes.isEmpty() || static_cast<unsigned char>(bytes.front()) > kFullStopByte;
     return sortsAfterFullStop ? text + QLatin1Char('.') : text;
 }
 

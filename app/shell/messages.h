@@ -1,12 +1,14 @@
 #pragma once
 
 // The program's two message boxes, both captioned with the application
-// title and both application-modal: the caller waits until the box is
-// dismissed, and the other windows take no input meanwhile.
+// title, centred on the screen by their outer size and application-modal:
+// the caller waits until the box is dismissed, and the other windows take
+// no input meanwhile.
 
 #include <QDialog>
 #include <QLatin1StringView>
 #include <QString>
+#include <QTextEdit>
 
 class QPushButton;
 
@@ -15,36 +17,51 @@ namespace velarin {
 // Object names, so a test (or anything else) can find an open box through
 // QApplication::activeModalWidget().
 inline constexpr QLatin1StringView kInformationMessageName{"InformationMessage"};
-inline constexpr QLatin1StringView kInformationTextName{"InformationText"};
 inline constexpr QLatin1StringView kErrorBoxName{"ErrorBox"};
+inline constexpr QLatin1StringView kMessageTextName{"MessageText"};
 
-// The information message: no icon, the text word-wrapped at half the
-// screen width in the message-box font, one centred "OK" button. Enter,
-// Escape and the close box all dismiss it.
-class InformationMessage : public QDialog
+// A message's text as a label shows it, read-only and selectable with the
+// mouse, laid out at most `maxWidth` wide and sized to what it needs: lines
+// break at word boundaries, and a word longer than a line where it must.
+class MessageText : public QTextEdit
 {
     Q_OBJECT
 
 public:
-    explicit InformationMessage(const QString &text, QWidget *parent = nullptr);
+    MessageText(const QString &text, int maxWidth, QWidget *parent);
+};
+
+// A message box: an optional icon beside the text, the text word-wrapped
+// at half the screen width in the message-box font (a word longer than a
+// line, such as a path, breaks where it must, so the whole text stays in
+// view), and one centred "OK" button. Enter, Escape and the close box all
+// dismiss it. The text can be selected with the mouse and copied.
+class MessageBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Icon { None, Stop };
+
+    MessageBox(const QString &text, Icon icon, QWidget *parent = nullptr);
 
     QPushButton *okButton() const { return m_okButton; }
     // The message as shown, with plain line breaks.
     QString text() const { return m_text; }
 
-    // Places the box in the middle of the screen it will show on.
-    void centreOnScreen();
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     QString m_text;
     QPushButton *m_okButton = nullptr;
 };
 
-// Shows the information message and returns once it is dismissed.
+// Shows the information message (no icon) and returns once it is dismissed.
 void ShowInformation(const QString &text);
 
-// Shows the standard error box (stop icon, one OK button) with
-// ErrorBoxText(text) and returns once it is dismissed.
+// Shows the standard error box (stop icon) with ErrorBoxText(text) and
+// returns once it is dismissed.
 void ShowError(const QString &text);
 
 // The error box's text: a "." is appended when the text's last character

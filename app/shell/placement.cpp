@@ -1,18 +1,31 @@
 #include "app/shell/placement.h"
 
+#include "app/shell/frame_extents.h"
+
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace velarin {
+
+void PlaceFrameAt(QWidget *window, const QPoint &topLeft)
+{
+    // QWidget::move() places the frame only once the frame is known, which
+    // is after the first showing: before it, the client area would land
+    // where the frame should. The client area is placed instead, inside the
+    // frame the window manager will give the window.
+    const QMargins frame = ExpectedFrameMargins(window);
+    window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
+}
 
 void CentreOnScreen(QWidget *window)
 {
     const QRect screen = window->screen()->availableGeometry();
-    // Before the first showing a frame's size is not known yet; the client
-    // size stands in for it then.
-    const QSize outer = window->frameGeometry().size();
-    window->move(screen.left() + (screen.width() - outer.width()) / 2,
-                 screen.top() + (screen.height() - outer.height()) / 2);
+    const QSize outer = window->size().grownBy(ExpectedFrameMargins(window));
+    const int left = screen.left() + (screen.width() - outer.width()) / 2;
+    const int top = screen.top() + (screen.height() - outer.height()) / 2;
+    PlaceFrameAt(window, QPoint(std::max(left, screen.left()), std::max(top, screen.top())));
 }
 
 }  // namespace velarin

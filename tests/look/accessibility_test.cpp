@@ -16,7 +16,6 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -239,7 +238,7 @@ void AccessibilityTest::fieldsAndListsTakeTheirLabelsName()
 void AccessibilityTest::informationMessageReadsItsText()
 {
     const QString text = u"Если Вы уже вошли в сеть Интернет, то нажмите OК."_s;
-    InformationMessage box(text);
+    MessageBox box(text, MessageBox::Icon::None);
     QAccessibleInterface *alert = Accessible(&box);
     QCOMPARE(alert->role(), QAccessible::AlertMessage);
     QCOMPARE(alert->text(QAccessible::Value), text);
@@ -251,14 +250,14 @@ void AccessibilityTest::informationMessageReadsItsText()
     QCOMPARE(ok->role(), QAccessible::Button);
 }
 
-// The box as ShowError shows it: Qt describes its message boxes itself.
+// The box as ShowError shows it.
 void AccessibilityTest::errorBoxReadsItsText()
 {
     const QString text = u"Cannot create file /home/анна/Velarin/a/b.lst"_s;
     auto read = std::make_shared<QString>();
     auto role = std::make_shared<QAccessible::Role>(QAccessible::NoRole);
     QTimer::singleShot(0, this, [read, role] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        auto *box = qobject_cast<MessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
         *role = Accessible(box)->role();

@@ -6,11 +6,12 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
@@ -65,9 +66,9 @@ int HalfScreenWidth()
     return QGuiApplication::primaryScreen()->geometry().width() / 2;
 }
 
-QWidget *InformationText(QWidget *box)
+MessageText *ShownText(QWidget *box)
 {
-    return box->findChild<QWidget *>(kInformationTextName);
+    return box->findChild<MessageText *>(kMessageTextName);
 }
 
 }  // namespace
@@ -86,6 +87,8 @@ private slots:
     void errorBoxText();
     void errorBox_data();
     void errorBox();
+    void longTextsStayOnScreen_data();
+    void longTextsStayOnScreen();
 };
 
 void MessagesTest::informationIsDismissed_data()
@@ -135,7 +138,7 @@ void MessagesTest::informationLooks()
                                       }
                                       boxCentre = box->rect().center().x();
                                       centre = box->geometry().center();
-                                      if (QWidget *text = InformationText(box))
+                                      if (QWidget *text = ShownText(box))
                                           textFont = text->font();
                                       for (auto *label : box->findChildren<QLabel *>())
                                           anyIcon = anyIcon || !label->pixmap().isNull();
@@ -182,7 +185,7 @@ void MessagesTest::informationWraps()
     QFont font;
     const ModalRun run = RunModal([&] { ShowInformation(text); },
                                   [&](QWidget *box) {
-                                      if (QWidget *shown = InformationText(box)) {
+                                      if (QWidget *shown = ShownText(box)) {
                                           textSize = shown->size();
                                           font = shown->font();
                                       }
@@ -197,7 +200,8 @@ void MessagesTest::informationWraps()
     QVERIFY2(textSize.width() <= HalfScreenWidth(),
              qPrintable(u"%1 px wide, half the screen is %2"_s.arg(textSize.width()).arg(HalfScreenWidth())));
     if (fillsHalfScreen)
-        QVERIFY(textSize.width() > HalfScreenWidth() - metrics.horizontalAdvance(u"отношения W"_s));
+        QVERIFY2(textSize.width() > HalfScreenWidth() - metrics.horizontalAdvance(u"отношения W"_s),
+                 qPrintable(u"%1 px wide"_s.arg(textSize.width())));
 }
 
 void MessagesTest::errorBoxText_data()
@@ -246,35 +250,83 @@ void MessagesTest::errorBox()
     QString name;
     QString title;
     QString text;
-    Qt::TextFormat format = Qt::AutoText;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> buttons;
+    QString shown;
+    bool stopIcon = false;
+    QStringList buttons;
     Qt::WindowModality modality = Qt::NonModal;
 
-    const ModalRun run = RunModal([] { ShowError(u"Cannot create file /x/<Анна>.lst"_s); },
-                                  [&](QWidget *widget) {
-                                      auto *box = qobject_cast<QMessageBox *>(widget);
-                                      if (!box)
-                                          return;
-                                      name = box->objectName();
-                                      title = box->windowTitle();
-                                      text = box->text();
-                                      format = box->textFormat();
-                                      icon = box->icon();
-                                      for (QAbstractButton *button : box->buttons())
-                                          buttons << box->standardButton(button);
-                                      modality = box->windowModality();
-                                      QTest::keyClick(KeyTarget(box), Qt::Key(key));
-                                  });
+    const ModalRun run =
+        RunModal([] { ShowError(u"Cannot create file /x/<Анна>.lst"_s); },
+                 [&](QWidget *widget) {
+                     auto *box = qobject_cast<MessageBox *>(widget);
+                     if (!box)
+                         return;
+                     name = box->objectName();
+                     title = box->windowTitle();
+                     text = box->text();
+                     if (MessageText *view = ShownText(box))
+                         shown = view->toPlainText();
+                     const QImage stop =
+                         box->style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32).toImage();
+                     for (auto *label : box->findChildren<QLabel *>())
+                         stopIcon = stopIcon || label->pixmap().toImage() == stop;
+                     for (auto *button : box->findChildren<QPushButton *>())
+                         buttons << button->text();
+                     modality = box->windowModality();
+                     QTest::keyClick(KeyTarget(box), Qt::Key(key));
+                 });
     QVERIFY(run.appeared);
     QVERIFY(run.dismissed);
     QCOMPARE(name, QString(kErrorBoxName));
     QCOMPARE(title, kTitle);
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QVERIFY(stopIcon);
+    QCOMPARE(buttons, QStringList{u"OK"_s});
+    // Plain text: a file name like "<x>" is not markup.
     QCOMPARE(text, u"Cannot create file /x/<Анна>.lst."_s);
-    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(shown, text);
     QCOMPARE(modality, Qt::ApplicationModal);
+}
+
+void MessagesTest::longTextsStayOnScreen_data()
+{
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("text");
+
+    const QString folder = u"Cannot create file /home/user/Velarin-1.0-Linux/"_s;
+    QTest::newRow("error, 300-letter name") << true << folder + QString(300, u'a') + u".lst"_s;
+    QTest::newRow("error, 126 Cyrillic letters") << true << folder + QString(126, u'ж') + u".lst"_s;
+    QTest::newRow("information, 126 Cyrillic letters")
+        << false << u"Ваши результаты сохранены в файле "_s + QString(126, u'ж') + u".lst в папке программы"_s;
+}
+
+// A long path wraps inside half the screen: the whole text is laid out in
+// the box and the box stands inside the screen.
+void MessagesTest::longTextsStayOnScreen()
+{
+    QFETCH(bool, error);
+    QFETCH(QString, text);
+
+    QRect box;
+    QSize view;
+    qreal laidOutWidth = 0;
+    QString shown;
+    const ModalRun run = RunModal([&] { error ? ShowError(text) : ShowInformation(text); },
+                                  [&](QWidget *widget) {
+                                      box = widget->frameGeometry();
+                                      if (MessageText *text = ShownText(widget)) {
+                                          view = text->size();
+                                          laidOutWidth = text->document()->idealWidth();
+                                          shown = text->toPlainText();
+                                      }
+                                      PressEnter(widget);
+                                  });
+    QVERIFY(run.appeared);
+    QCOMPARE(shown, error ? ErrorBoxText(text) : text);
+    QVERIFY2(view.width() <= HalfScreenWidth(), qPrintable(u"%1 px wide"_s.arg(view.width())));
+    QVERIFY2(laidOutWidth <= view.width(), "the text is cut off at the side");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(box),
+             qPrintable(u"box at %1,%2 %3 x %4"_s.arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
 }
 
 QTEST_MAIN(MessagesTest)

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -71,7 +70,7 @@ struct BoxSeen
 
 inline QImage InformationTextPicture(QWidget *box)
 {
-    QWidget *text = box->findChild<QWidget *>(kInformationTextName);
+    QWidget *text = box->findChild<QWidget *>(kMessageTextName);
     return text ? text->grab().toImage() : QImage();
 }
 
@@ -79,7 +78,7 @@ inline QImage InformationTextPicture(QWidget *box)
 // keeps its text to itself, so a shown box is compared by its pixels.
 inline QImage ExpectedInformationPicture(const QString &text)
 {
-    InformationMessage reference(text);
+    MessageBox reference(text, MessageBox::Icon::None);
     return InformationTextPicture(&reference);
 }
 
@@ -96,8 +95,8 @@ inline std::optional<BoxSeen> ClickAndReadBox(QAbstractButton *button)
         if (name != kInformationMessageName && name != kErrorBoxName)
             return;
         BoxSeen read{name, {}, {}};
-        if (auto *error = qobject_cast<QMessageBox *>(box))
-            read.errorText = error->text();
+        if (name == kErrorBoxName)
+            read.errorText = static_cast<MessageBox *>(box)->text();
         else
             read.textPicture = InformationTextPicture(box);
         *seen = read;
