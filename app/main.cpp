@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <optional>
+
 #include "app/form1.h"
 #include "app/look/accessibility.h"
 #include "app/look/fonts.h"
 #include "app/shell/app_title.h"
+#include "app/shell/display_guard.h"
 #include "app/shell/platform_choice.h"
 #include "app/window_set.h"
 
@@ -16,7 +19,10 @@ int main(int argc, char *argv[])
     // Under Wayland the shaped windows need XWayland; the platform must be
     // chosen before the application object starts one.
     velarin::PreferX11OnWayland();
+    std::optional<velarin::DisplayGuard> noDisplay(std::in_place,
+                                                   velarin::ApplicationTitle(QString::fromLocal8Bit(argv[0])));
     QApplication app(argc, argv);
+    noDisplay.reset();
     velarin::InstallApplicationTitle();
     velarin::InstallAccessibility();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
