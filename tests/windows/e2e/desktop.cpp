@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -57,20 +58,54 @@ int ShellValue(const QString &text, QLatin1StringView key)
     return 0;
 }
 
+// The frame's left, right, top and bottom widths, as the window manager
+// announces them once it has framed the window; nothing before that, and
+// nothing without a window manager.
+std::optional<QMargins> FrameExtents(const QString &window)
+{
+    QString output;
+    if (!RunTool(u"xprop"_s, {u"-id"_s, window, u"_NET_FRAME_EXTENTS"_s}, &output))
+        return std::nullopt;
+    const qsizetype equals = output.indexOf(u'=');
+    if (equals < 0)
+        return std::nullopt;
+    const QStringList values = output.mid(equals + 1).split(u',');
+    if (values.size() != 4)
+        return std::nullopt;
+    return QMargins(values[0].trimmed().toInt(), values[2].trimmed().toInt(), values[1].trimmed().toInt(),
+                    values[3].trimmed().toInt());
+}
+
+// "xwininfo" prints the window's place on the screen as "  Absolute
+// upper-left X:  245" lines. (xdotool's getwindowgeometry counts a window
+// manager's frame twice.)
+int InfoValue(const QString &text, QLatin1StringView key)
+{
+    for (const QString &line : text.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(key) && trimmed.mid(key.size()).startsWith(u':'))
+            return trimmed.mid(key.size() + 1).trimmed().toInt();
+    }
+    return 0;
+}
+
 std::optional<XWindow> Describe(quint64 id)
 {
     QString name;
-    QString geometry;
+    QString info;
     const QString window = QString::number(id);
     if (!Xdotool({u"getwindowname"_s, window}, &name))
         return std::nullopt;
-    if (!Xdotool({u"getwindowgeometry"_s, u"--shell"_s, window}, &geometry))
+    if (!RunTool(u"xwininfo"_s, {u"-id"_s, window}, &info))
         return std::nullopt;
     XWindow described;
     described.id = id;
     described.name = name.chopped(name.endsWith(u'\n') ? 1 : 0);
-    described.geometry = QRect(ShellValue(geometry, "X"_L1), ShellValue(geometry, "Y"_L1),
-                               ShellValue(geometry, "WIDTH"_L1), ShellValue(geometry, "HEIGHT"_L1));
+    described.geometry = QRect(InfoValue(info, "Absolute upper-left X"_L1), InfoValue(info, "Absolute upper-left Y"_L1),
+                               InfoValue(info, "Width"_L1), InfoValue(info, "Height"_L1));
+    const std::optional<QMargins> extents = FrameExtents(window);
+    described.framed = extents.has_value();
+    described.frame = described.geometry.marginsAdded(extents.value_or(QMargins()));
     return described;
 }
 
@@ -158,17 +193,32 @@ bool WaitFor(const std::function<bool()> &condition)
 
 std::optional<XWindow> WaitForWindow(qint64 pid, const QString &name, const QList<quint64> &besides)
 {
+    // Under a window manager the window is found once it is framed and
+    // stands still: the manager may place it after mapping it.
+    const bool managed = UnderWindowManager();
     std::optional<XWindow> found;
+    std::optional<XWindow> seenBefore;
     WaitFor([&] {
         for (const XWindow &window : VisibleWindows(pid)) {
-            if (window.name == name && !besides.contains(window.id)) {
+            if (window.name != name || besides.contains(window.id))
+                continue;
+            const bool settled = !managed
+                || (window.framed && seenBefore && seenBefore->id == window.id && seenBefore->frame == window.frame
+                    && seenBefore->geometry == window.geometry);
+            seenBefore = window;
+            if (settled)
                 found = window;
-                return true;
-            }
+            return settled;
         }
         return false;
     });
     return found;
+}
+
+bool UnderWindowManager()
+{
+    QString output;
+    return RunTool(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s}, &output) && output.contains(u"window id"_s);
 }
 
 bool IsShown(qint64 pid, quint64 id)

@@ -26,12 +26,17 @@ struct XWindow
 {
     quint64 id = 0;
     QString name;  // WM_NAME
-    QRect geometry;  // screen coordinates; no window manager, so no frame
+    QRect geometry;  // the client area, in screen coordinates
+    QRect frame;  // the outer frame a window manager put around it; the client area without one
+    bool framed = false;  // a window manager has taken it on
 
     // A point given in the window's own coordinates, on the screen.
     QPoint at(int x, int y) const { return geometry.topLeft() + QPoint(x, y); }
     QPoint at(QPoint p) const { return geometry.topLeft() + p; }
 };
+
+// Whether a window manager runs on the display (tests/with-xvfb.sh --wm).
+bool UnderWindowManager();
 
 // Runs xdotool with the arguments; false when it fails. Its output goes
 // to `output` when given.

@@ -54,12 +54,37 @@ QString SponsorPartnerPage()
     return u"http://"_s + SponsorHost() + u"/partner.phtml?from="_s + Partner();
 }
 
-// Whether a window stands in the middle of the screen (to the pixel the
-// halving of an odd size allows).
+// Whether a window, frame and all, stands in the middle of the screen (to
+// the pixel the halving of an odd size allows).
 bool Centred(const XWindow &window)
 {
-    const QPoint offset = window.geometry.center() - QGuiApplication::primaryScreen()->geometry().center();
+    const QPoint offset = window.frame.center() - QGuiApplication::primaryScreen()->geometry().center();
     return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
+}
+
+QByteArray Where(const XWindow &window)
+{
+    const QRect f = window.frame;
+    const QRect g = window.geometry;
+    return u"frame %1,%2 %3x%4, client %5,%6 %7x%8"_s.arg(f.x())
+        .arg(f.y())
+        .arg(f.width())
+        .arg(f.height())
+        .arg(g.x())
+        .arg(g.y())
+        .arg(g.width())
+        .arg(g.height())
+        .toUtf8();
+}
+
+// Where the window's frame stands now.
+std::optional<QPoint> FrameNow(qint64 pid, quint64 id)
+{
+    for (const XWindow &window : VisibleWindows(pid)) {
+        if (window.id == id)
+            return window.frame.topLeft();
+    }
+    return std::nullopt;
 }
 
 bool LinksBecome(const ProgramRun &run, const QStringList &expected)
@@ -91,17 +116,18 @@ void KeyboardTest::mainAndSponsorWindowsByKeyboard()
     ProgramRun run;
     User user(run);
     QVERIFY2(run.start(), qPrintable(run.problem()));
-    QVERIFY(Centred(run.mainWindow()));
+    QVERIFY2(Centred(run.mainWindow()), Where(run.mainWindow()));
 
     // The main window opens with the focus on the information button.
     const std::optional<XWindow> sponsor = user.pressFor(run.mainWindow(), {u"Return"_s}, layout::kSponsorWindow);
     QVERIFY2(sponsor, qPrintable(user.problem()));
-    QVERIFY(Centred(*sponsor));
+    QVERIFY2(Centred(*sponsor), Where(*sponsor));
 
     // The sponsor window opens on its first sponsor button: the message
     // first, the partner page only once it is dismissed.
     const std::optional<XWindow> message = user.pressFor(*sponsor, {u"Return"_s}, layout::kApplicationTitle);
     QVERIFY2(message, qPrintable(user.problem()));
+    QVERIFY2(Centred(*message), Where(*message));
     QCOMPARE(run.openedLinks(), QStringList{});
     QVERIFY2(user.dismiss(*message), qPrintable(user.problem()));
     QVERIFY(LinksBecome(run, {SponsorPartnerPage()}));
@@ -112,11 +138,16 @@ void KeyboardTest::mainAndSponsorWindowsByKeyboard()
     const QPoint movedTo{40, 30};
     QVERIFY(Xdotool(
         {u"windowmove"_s, QString::number(sponsor->id), QString::number(movedTo.x()), QString::number(movedTo.y())}));
+    std::optional<QPoint> leftAt;
+    QVERIFY(WaitFor([&] {
+        leftAt = FrameNow(run.pid(), sponsor->id);
+        return leftAt && *leftAt != sponsor->frame.topLeft();
+    }));
     QVERIFY(user.press(*sponsor, {u"Escape"_s}));
     QVERIFY2(user.waitUntilGone(*sponsor), qPrintable(user.problem()));
     const std::optional<XWindow> again = user.pressFor(run.mainWindow(), {u"Return"_s}, layout::kSponsorWindow);
     QVERIFY2(again, qPrintable(user.problem()));
-    QCOMPARE(again->geometry.topLeft(), movedTo);
+    QCOMPARE(again->frame.topLeft(), *leftAt);
 
     // Tab to the leave button; Enter there closes the window.
     QVERIFY(user.press(*again, {u"Tab"_s, u"Return"_s}));
@@ -137,7 +168,7 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
     QVERIFY2(run.start(), qPrintable(run.problem()));
     const std::optional<XWindow> test = user.openTestWindow();
     QVERIFY2(test, qPrintable(user.problem()));
-    QVERIFY(Centred(*test));
+    QVERIFY2(Centred(*test), Where(*test));
 
     // The test window has no cancel button: Escape leaves it open (were it
     // closed, the main window would close behind it and the run end). It
@@ -145,7 +176,7 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
     const std::optional<XWindow> about =
         user.pressFor(*test, {u"Escape"_s, u"Tab"_s, u"Tab"_s, u"Return"_s}, layout::kAboutWindow);
     QVERIFY2(about, qPrintable(user.problem()));
-    QCOMPARE(about->geometry.topLeft(), layout::kAboutPosition);
+    QCOMPARE(about->frame.topLeft(), layout::kAboutPosition);
     // The About window opens on its OK button: Enter closes it.
     QVERIFY(user.press(*about, {u"Return"_s}));
     QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
@@ -155,7 +186,7 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
     QVERIFY(Click(test->at(layout::TextOfRow(0))));
     const std::optional<XWindow> results = user.pressFor(*test, {u"space"_s, u"Return"_s}, layout::kResultsWindow);
     QVERIFY2(results, qPrintable(user.problem()));
-    QVERIFY(Centred(*results));
+    QVERIFY2(Centred(*results), Where(*results));
 
     // The results window opens on the consultation button.
     QVERIFY(user.press(*results, {u"Return"_s}));

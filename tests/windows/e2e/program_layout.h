@@ -60,8 +60,8 @@ inline constexpr QPoint kSaveButton{148, 356};
 inline constexpr QPoint kHelpButton{288, 356};
 inline constexpr QPoint kResultsExitButton{424, 356};
 
-// About window: client area 311 x 243 at (245, 155) (no window manager,
-// so no frame around it).
+// About window: client area 311 x 243, its outer frame's top-left corner
+// at (245, 155).
 inline constexpr QPoint kAboutPosition{245, 155};
 inline constexpr QPoint kAboutOkButton{149, 220};
 inline constexpr QPoint kDeveloperLabel{100, 160};

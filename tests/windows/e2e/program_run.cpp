@@ -33,7 +33,7 @@ const QStringList kDesktopHints = {u"XDG_CURRENT_DESKTOP"_s,
 
 }  // namespace
 
-ProgramRun::ProgramRun()
+ProgramRun::ProgramRun(const QByteArray &programFolderName) : m_programFolderName(programFolderName)
 {
     prepare();
 }
@@ -53,7 +53,7 @@ bool ProgramRun::prepare()
         return false;
     }
     QDir scratch(m_scratch.path());
-    for (const QString &folder : {u"program"_s, u"tools"_s, u"home"_s, u"runtime"_s, u"work"_s}) {
+    for (const QString &folder : {u"tools"_s, u"home"_s, u"runtime"_s, u"work"_s}) {
         if (!scratch.mkpath(folder)) {
             m_problem = u"cannot make "_s + scratch.filePath(folder);
             return false;
@@ -61,8 +61,12 @@ bool ProgramRun::prepare()
     }
     QFile::setPermissions(scratch.filePath(u"runtime"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    const QString program = scratch.filePath(u"program/"_s + kProgramName);
-    if (!QFile::copy(QString::fromUtf8(VELARIN_EXECUTABLE), program)) {
+    // Through the file system's own bytes: a folder name that is not
+    // UTF-8 would not survive a QString.
+    std::error_code failed;
+    std::filesystem::create_directory(programFolderPath(), failed);
+    std::filesystem::copy_file(VELARIN_EXECUTABLE, programFolderPath() / kProgramName.toStdString(), failed);
+    if (failed) {
         m_problem = u"cannot copy the program from "_s + QString::fromUtf8(VELARIN_EXECUTABLE);
         return false;
     }
@@ -97,7 +101,13 @@ bool ProgramRun::start()
     environment.insert(u"XDG_RUNTIME_DIR"_s, scratch.filePath(u"runtime"_s));
     m_process.setProcessEnvironment(environment);
     m_process.setWorkingDirectory(scratch.filePath(u"work"_s));
-    m_process.setProgram(scratch.filePath(u"program/"_s + kProgramName));
+    // QProcess takes the program's path as text; bash's printf turns the
+    // escaped bytes back into the name the folder really has.
+    QString escaped;
+    for (const char byte : (programFolderPath() / kProgramName.toStdString()).string())
+        escaped += u"\\x%1"_s.arg(int(static_cast<unsigned char>(byte)), 2, 16, QChar(u'0'));
+    m_process.setProgram(u"/bin/bash"_s);
+    m_process.setArguments({u"-c"_s, u"exec \"$(printf '%b' \"$1\")\""_s, u"velarin"_s, escaped});
 
     m_process.start();
     if (!m_process.waitForStarted(kStartTimeout)) {
@@ -115,7 +125,12 @@ bool ProgramRun::start()
 
 QString ProgramRun::programFolder() const
 {
-    return QDir(m_scratch.path()).filePath(u"program"_s);
+    return QDir(m_scratch.path()).filePath(QFile::decodeName(m_programFolderName));
+}
+
+std::filesystem::path ProgramRun::programFolderPath() const
+{
+    return std::filesystem::path(QFile::encodeName(m_scratch.path()).toStdString()) / m_programFolderName.toStdString();
 }
 
 QString ProgramRun::scratchFolder() const
@@ -135,7 +150,7 @@ QStringList ProgramRun::filesBesideProgram() const
 QStringList ProgramRun::entriesOutsideProgram() const
 {
     const QDir scratch(m_scratch.path());
-    const QStringList ownedByRun = {u"program"_s, u"home"_s, u"runtime"_s};
+    const QStringList ownedByRun = {QFile::decodeName(m_programFolderName), u"home"_s, u"runtime"_s};
     QStringList entries;
     QDirIterator it(scratch.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);

@@ -7,7 +7,8 @@
 // of starting a browser or mail program.
 //
 // Layout of the run's scratch folder:
-//   program/Velarin   the program and, later, its record files
+//   program/Velarin   the program and, later, its record files (the
+//                     folder may be given another name, in any bytes)
 //   tools/xdg-open    the recorder, first on PATH
 //   links.log         one address per line, as the recorder got them
 //   home/, runtime/, work/   HOME, XDG_RUNTIME_DIR and the working folder
@@ -18,6 +19,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <optional>
 
 #include "tests/windows/e2e/desktop.h"
@@ -27,7 +29,9 @@ namespace velarin::e2e {
 class ProgramRun
 {
 public:
-    ProgramRun();
+    // `programFolderName` names the program's folder in the scratch folder:
+    // the bytes of a name in any code page, as an old archive unpacks.
+    explicit ProgramRun(const QByteArray &programFolderName = QByteArrayLiteral("program"));
     ~ProgramRun();
     ProgramRun(const ProgramRun &) = delete;
     ProgramRun &operator=(const ProgramRun &) = delete;
@@ -42,6 +46,8 @@ public:
     // The folder the program runs from (no trailing separator) and the
     // scratch folder around it.
     QString programFolder() const;
+    // The same as the system has it, byte for byte.
+    std::filesystem::path programFolderPath() const;
     QString scratchFolder() const;
 
     // Files in the program folder besides the program itself, sorted.
@@ -68,6 +74,7 @@ private:
     bool prepare();
 
     QTemporaryDir m_scratch;
+    QByteArray m_programFolderName;
     QProcess m_process;
     XWindow m_main;
     QString m_problem;

@@ -6,6 +6,11 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "test/scoring.h"
@@ -50,6 +55,21 @@ std::string Utf8(const QString &text)
     return text.toStdString();
 }
 
+QByteArray BytesOf(const std::filesystem::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+// Whether the whole window, frame and all, stands in the middle of the
+// screen (to the pixel the halving of an odd size allows) and on it.
+bool CentredOnScreen(const XWindow &window)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint offset = window.frame.center() - screen.center();
+    return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1 && screen.contains(window.frame);
+}
+
 }  // namespace
 
 class RoadTest : public QObject
@@ -63,6 +83,7 @@ private slots:
     void ticksSurviveAboutWindow();
     void recordGrowsOverSavesAndAfterFailedSave();
     void refusedNamesWriteNothing();
+    void folderNamedInAnOldCodePage();
 };
 
 void RoadTest::initTestCase()
@@ -155,11 +176,14 @@ void RoadTest::ticksSurviveAboutWindow()
     QVERIFY(user.flipRow(*test, 6));
     QVERIFY(user.flipRow(*test, 6));
 
-    const std::optional<XWindow> about = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
-    QVERIFY2(about, qPrintable(user.problem()));
-    QCOMPARE(about->geometry.topLeft(), layout::kAboutPosition);
-    QVERIFY(Click(about->at(layout::kAboutOkButton)));
-    QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
+    // Twice, and each time its outer frame at the same place.
+    for (int showing = 0; showing < 2; ++showing) {
+        const std::optional<XWindow> about = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
+        QVERIFY2(about, qPrintable(user.problem()));
+        QCOMPARE(about->frame.topLeft(), layout::kAboutPosition);
+        QVERIFY(Click(about->at(layout::kAboutOkButton)));
+        QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
+    }
 
     QVERIFY(user.flipRow(*test, 9));
     const std::optional<XWindow> results = user.openResults(*test);
@@ -254,6 +278,7 @@ void RoadTest::refusedNamesWriteNothing()
         QVERIFY(Click(results->at(layout::kSaveButton)));
         const std::optional<XWindow> error = user.waitForMessage();
         QVERIFY2(error, qPrintable(user.problem()));
+        QVERIFY(CentredOnScreen(*error));
         const std::optional<QString> text = user.errorBoxText(*error);
         QVERIFY2(text, qPrintable(name + u": "_s + user.problem()));
         QCOMPARE(*text, u"Cannot create file "_s + folder + u'/' + name + u".lst."_s);
@@ -263,6 +288,46 @@ void RoadTest::refusedNamesWriteNothing()
     QCOMPARE(run.filesBesideProgram(), QStringList{});
     QCOMPARE(run.entriesOutsideProgram(), outsideBefore);
     QVERIFY(!QFileInfo::exists(u"/tmp/Анна.lst"_s));
+
+    QVERIFY(Click(results->at(layout::kResultsExitButton)));
+    QCOMPARE(run.waitForExit(), std::optional<int>(0));
+}
+
+// A program folder named in Windows-1251 bytes, as an old archive unpacks
+// ("Тест"): saving works, and a name too long for the file system brings
+// the error box with the whole path in view, the folder shown readably.
+void RoadTest::folderNamedInAnOldCodePage()
+{
+    ProgramRun run(QByteArrayLiteral("\xd2\xe5\xf1\xf2"));
+    User user(run);
+    QVERIFY2(run.start(), qPrintable(run.problem()));
+    const std::optional<XWindow> test = user.openTestWindow();
+    QVERIFY2(test, qPrintable(user.problem()));
+    const std::optional<XWindow> results = user.openResults(*test);
+    QVERIFY2(results, qPrintable(user.problem()));
+
+    QVERIFY2(user.typeInto(*results, layout::kNameField, u"Ольга"_s), qPrintable(user.problem()));
+    QVERIFY(Click(results->at(layout::kSaveButton)));
+    const std::optional<XWindow> confirmation = user.waitForMessage();
+    QVERIFY2(confirmation, qPrintable(user.problem()));
+    QVERIFY(CentredOnScreen(*confirmation));
+    QVERIFY2(user.dismiss(*confirmation), qPrintable(user.problem()));
+    QCOMPARE(BytesOf(run.programFolderPath() / Utf8(u"Ольга.lst"_s)),
+             RecordFileBytes(RecordBlock("Ольга", "", "", "", "9", "44 из 100 баллов")));
+
+    // 126 Cyrillic letters take 252 bytes: with ".lst", one more than a
+    // file name may have.
+    const QString longName(126, u'ж');
+    QVERIFY2(user.typeInto(*results, layout::kNameField, longName), qPrintable(user.problem()));
+    QVERIFY(Click(results->at(layout::kSaveButton)));
+    const std::optional<XWindow> error = user.waitForMessage();
+    QVERIFY2(error, qPrintable(user.problem()));
+    QVERIFY(CentredOnScreen(*error));
+    const std::optional<QString> text = user.errorBoxText(*error);
+    QVERIFY2(text, qPrintable(user.problem()));
+    const QString folder = QDir(run.scratchFolder()).canonicalPath() + u"/\uFFFD\uFFFD\uFFFD\uFFFD"_s;
+    QCOMPARE(*text, u"Cannot create file "_s + folder + u'/' + longName + u".lst."_s);
+    QVERIFY2(user.dismiss(*error), qPrintable(user.problem()));
 
     QVERIFY(Click(results->at(layout::kResultsExitButton)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
