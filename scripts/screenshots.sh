@@ -3,34 +3,33 @@
 # way a user opens them, on a private Xvfb: main, sponsor, test, About,
 # results. For looking at the windows and for comparing two builds pixel
 # by pixel (compare -metric AE).
-# Usage: screenshots.sh EXECUTABLE OUT_DIR [SCALE]   (SCALE 1 or 2)
+# Usage: screenshots.sh [--wm openbox] EXECUTABLE OUT_DIR [SCALE]   (SCALE 1 or 2)
 set -euo pipefail
+here=$(dirname "$(realpath "$0")")
+wm=()
+if [ "${1:-}" = "--wm" ]; then wm=(--wm "$2"); shift 2; fi
 exe=$(realpath "$1")
-out=$2
+mkdir -p "$2"
+out=$(realpath "$2")
 scale=${3:-1}
-mkdir -p "$out"
-out=$(realpath "$out")
+
+if [ -z "${VELARIN_SHOTS_INSIDE:-}" ]; then
+    export VELARIN_SHOTS_INSIDE=1 QT_SCALE_FACTOR=$scale
+    exec "$here/../tests/with-xvfb.sh" -s "$((1024 * scale))x$((768 * scale))x24" "${wm[@]}" "$0" "$exe" "$out" "$scale"
+fi
 
 work=$(mktemp -d)
-trap 'kill "$app" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$app" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$exe" "$work/Velarin"
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 "$((1024 * scale))x$((768 * scale))x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-read -r number <"$work/display"
-export DISPLAY=":$number" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
-unset WAYLAND_DISPLAY
-
-"$work/Velarin" &
+"$work/Velarin" 2>/dev/null &
 app=$!
 
 # Waits for the window titled $1 and prints its client area's top-left.
 origin() {
     local id
     id=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
-    sleep 0.7  # let it paint
-    xdotool getwindowgeometry --shell "$id" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+    sleep 0.7  # let it paint, and a window manager place it
+    xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}'
 }
 # Clicks the design point ($2, $3) of the window whose origin is $1.
 click() {
