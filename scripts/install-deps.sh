@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# Installs, from Debian 12's packages, whatever the build, the program and
-# the test suite need and the machine does not have yet.
+# Installs, from Debian 12's packages, what the machine does not have yet:
+#   install-deps.sh program   what building and running the program needs
+#   install-deps.sh           that, and what the test suite, the fuzzers
+#                             and the benchmarks need
 set -euo pipefail
 
-packages=(
+program=(
     g++ make cmake pkg-config libxcb1-dev
     qt6-base-dev qt6-base-dev-tools
+    fonts-wine fonts-dejavu-core fonts-liberation xdg-utils
+)
+suite=(
     libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick openbox
-    fonts-wine fonts-dejavu-core fonts-liberation xdg-utils
     desktop-file-utils appstream libglib2.0-bin
 )
+
+packages=("${program[@]}")
+[ "${1:-all}" = program ] || packages+=("${suite[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Velarin on the user's display.
+# Installs what building and running Velarin needs, builds the program
+# alone, and starts it on the user's display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh
+scripts/install-deps.sh program
+scripts/build.sh program
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     cat >&2 <<'MSG'
 Velarin is built (build/Velarin), but there is no display to show it on:
