@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -65,6 +66,7 @@ class HighDensityTest : public QObject
 
 private slots:
     void initTestCase();
+    void tracesOnlyTheStrikesAskedFor();
     void designFontsDrawTheStrikeScaled_data();
     void designFontsDrawTheStrikeScaled();
     void tracingNeedsOneReadableStrike();
@@ -91,6 +93,21 @@ void HighDensityTest::designFontsDrawTheStrikeScaled_data()
         QTest::addRow("%d px bold", height) << height << cell << int(FontStyle::Bold);
         QTest::addRow("%d px underlined", height) << height << cell << int(FontStyle::Underline);
     }
+}
+
+// Runs first, before any other test asks for a design font: loading traces
+// nothing, and only a screen of more than one device pixel per pixel gets a
+// strike traced, the one asked for.
+void HighDensityTest::tracesOnlyTheStrikesAskedFor()
+{
+    if (!hasDesignTypeface(Typeface::MsSansSerif))
+        QSKIP("MS Sans Serif is not installed");
+    const auto traced = [] { return QFontDatabase::families().filter(QRegularExpression(u"^MS Sans Serif Traced"_s)); };
+    QCOMPARE(traced(), QStringList());
+    designFont(Typeface::MsSansSerif, 13, FontStyle::Bold);
+    designFont(Typeface::MsSansSerif, 13);
+    const QStringList expected = Density() > 1 ? QStringList{u"MS Sans Serif Traced 16"_s} : QStringList();
+    QCOMPARE(traced(), expected);
 }
 
 // The letters stand where they stand at one device pixel per pixel, and
