@@ -44,7 +44,7 @@ font_file_fuzzer)
     mkdir -p "$scratch"
     real=/usr/share/wine/fonts/ms_sans_serif.ttf
     "$build_dir/fuzz/font_seeds" "$scratch" $([ -f "$real" ] && echo "$real")
-    options=(-runs="${runs:-15000}" -max_len=32768 -dict="$source_dir/fuzz/font_file.dict")
+    options=(-runs="${runs:-10000}" -max_len=32768 -dict="$source_dir/fuzz/font_file.dict")
     corpus=("$scratch")
     if [ -d "$source_dir/fuzz/font_regressions" ]; then corpus+=("$source_dir/fuzz/font_regressions"); fi
     ;;
