@@ -3,6 +3,8 @@
 #include "app/look/font_tables.h"
 #include "app/look/strike_tables.h"
 
+#include <algorithm>
+
 namespace velarin {
 
 using namespace detail;
@@ -12,6 +14,7 @@ namespace {
 constexpr quint16 kBoldWeight = 700;
 constexpr quint16 kFsSelectionBold = 0x0020;
 constexpr quint16 kFsSelectionRegular = 0x0040;
+constexpr int kMaxMetric = 255;
 
 Glyph overstruck(const Glyph &glyph)
 {
@@ -38,6 +41,8 @@ void renameStyleBold(QByteArray &names)
         const int nameId = in.read<quint16>(record + 6);
         const int length = in.read<quint16>(record + 8);
         const int offset = in.read<quint16>(record + 10);
+        if (!in.ok())
+            break;
         if (nameId != 2 && nameId != 17)
             continue;
         const bool wide = platform != 1;
@@ -101,12 +106,18 @@ QByteArray emboldenBitmapStrike(const QByteArray &strikeFont)
     if (!strikes || strikes->size() != 1)
         return {};
     Strike bold = strikes->front();
-    for (Glyph &glyph : bold.glyphs)
+    for (Glyph &glyph : bold.glyphs) {
+        // The strike's metrics are bytes: a glyph already 255 pixels wide or
+        // across has no room for the overstruck pixel.
+        if (glyph.width >= kMaxMetric || glyph.advance >= kMaxMetric)
+            return {};
         glyph = overstruck(glyph);
+    }
     // The widest glyph is one pixel wider now.
     if (bold.sizeRecord.size() == kBitmapSizeRecordSize) {
         const qsizetype widthMax = 16 + 2;
-        put<quint8>(bold.sizeRecord, widthMax, quint8(quint8(bold.sizeRecord[widthMax]) + 1));
+        const int widest = quint8(bold.sizeRecord[widthMax]) + 1;
+        put<quint8>(bold.sizeRecord, widthMax, quint8(std::min(widest, kMaxMetric)));
     }
     markBold(*tables);
     return fontWithStrike(*tables, qFromBigEndian<quint32>(strikeFont.constData()), bold);

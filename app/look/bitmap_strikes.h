@@ -20,7 +20,7 @@ QList<QByteArray> splitBitmapStrikes(const QByteArray &font);
 
 // The face of a split strike with every glyph overstruck one pixel to the
 // right (one pixel wider and one pixel more advance), marked bold. Empty
-// when `strike` cannot be read.
+// when `strike` cannot be read or a glyph has no room to grow.
 QByteArray emboldenBitmapStrike(const QByteArray &strike);
 
 // The pixel size (ppem) of a split strike's face; 0 when `strike` cannot

@@ -40,11 +40,18 @@ public:
     }
     QByteArray bytes(qsizetype offset, qsizetype length)
     {
+        const uchar *start = span(offset, length);
+        return start ? m_data.mid(offset, length) : QByteArray();
+    }
+    // The bytes at `offset` as they lie, checked once for `length` bytes;
+    // nullptr when they run past the end.
+    const uchar *span(qsizetype offset, qsizetype length)
+    {
         if (offset < 0 || length < 0 || offset + length > m_data.size()) {
             m_ok = false;
-            return {};
+            return nullptr;
         }
-        return m_data.mid(offset, length);
+        return reinterpret_cast<const uchar *>(m_data.constData()) + offset;
     }
 
 private:
@@ -58,7 +65,8 @@ struct Table
     QByteArray data;
 };
 
-// The tables of a face file; nullopt when its directory cannot be read.
+// The tables of a face file; nullopt when its directory cannot be read,
+// names a table twice, or claims more bytes than the file has.
 std::optional<std::vector<Table>> readTables(const QByteArray &font);
 
 // The table tagged `name`, or nullptr.

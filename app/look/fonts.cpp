@@ -1,7 +1,6 @@
 #include "app/look/fonts.h"
 
-#include "app/look/bitmap_strikes.h"
-#include "app/look/strike_outlines.h"
+#include "app/look/strike_faces.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +8,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMap>
 #include <QRawFont>
 #include <QtEndian>
 
@@ -50,7 +50,12 @@ struct LoadedFaces
     bool attempted = false;
     bool tahoma = false;
     bool msSansSerif = false;
-    QList<int> tracedStrikes;  // pixel sizes with a traced family
+    // The strikes by pixel size, kept for tracing when a dense screen asks
+    // for one. The font database holds on to the very same bytes, so
+    // keeping them costs no memory.
+    QMap<int, StrikeFaces> strikes;
+    // Pixel sizes traced so far: whether their family was registered.
+    QMap<int, bool> traced;
 };
 
 LoadedFaces &loadedFaces()
@@ -84,22 +89,37 @@ bool loadTahoma(const QDir &folder)
 
 // Each strike is registered as a face of its own, with an overstruck bold
 // beside it, so that every strike and its bold can be asked for by size.
-// Each is also traced into an outline family of its own, for screens of
-// more than one device pixel per pixel.
-bool loadMsSansSerif(const QDir &folder, QList<int> &tracedStrikes)
+bool loadMsSansSerif(const QDir &folder, QMap<int, StrikeFaces> &strikes)
 {
-    const QList<QByteArray> strikes = splitBitmapStrikes(readFile(folder.filePath(kMsSansSerifFile)));
-    bool all = !strikes.isEmpty();
-    for (const QByteArray &strike : strikes) {
-        const QByteArray bold = emboldenBitmapStrike(strike);
-        all = addFont(strike, kMsSansSerifFamily) && all;
-        all = addFont(bold, kMsSansSerifFamily) && all;
-        const int pixelSize = bitmapStrikePixelSize(strike);
-        const QString traced = kTracedFamilyPattern.arg(pixelSize);
-        if (addFont(outlineBitmapStrike(strike, traced), traced) && addFont(outlineBitmapStrike(bold, traced), traced))
-            tracedStrikes.append(pixelSize);
+    const auto faces = readStrikeFaces(readFile(folder.filePath(kMsSansSerifFile)));
+    if (!faces)
+        return false;
+    bool all = true;
+    for (const StrikeFaces &face : *faces) {
+        all = addFont(face.regular, kMsSansSerifFamily) && all;
+        all = addFont(face.bold, kMsSansSerifFamily) && all;
+        strikes.insert(face.pixelSize, face);
     }
     return all;
+}
+
+// Traces the strike of `cell` pixels into an outline family of its own the
+// first time it is asked for: a screen of one device pixel per pixel never
+// needs it, and tracing every strike at start-up would cost time and
+// memory for nothing there.
+bool hasTracedStrike(int cell)
+{
+    LoadedFaces &faces = loadedFaces();
+    if (const auto done = faces.traced.constFind(cell); done != faces.traced.cend())
+        return *done;
+    bool registered = false;
+    if (const auto strike = faces.strikes.constFind(cell); strike != faces.strikes.cend()) {
+        const QString family = kTracedFamilyPattern.arg(cell);
+        if (const auto traced = traceStrikeFaces(*strike, family))
+            registered = addFont(traced->regular, family) && addFont(traced->bold, family);
+    }
+    faces.traced.insert(cell, registered);
+    return registered;
 }
 
 int strikeCell(int characterHeight)
@@ -156,7 +176,7 @@ void loadDesignFonts(const QString &folder)
     faces.attempted = true;
     const QDir dir(folder);
     faces.tahoma = loadTahoma(dir);
-    faces.msSansSerif = loadMsSansSerif(dir, faces.tracedStrikes);
+    faces.msSansSerif = loadMsSansSerif(dir, faces.strikes);
 }
 
 bool hasDesignTypeface(Typeface face)
@@ -169,7 +189,7 @@ QFont designFont(Typeface face, int characterHeight, FontStyles styles)
 {
     if (face == Typeface::MsSansSerif && hasDesignTypeface(face)) {
         if (const int cell = strikeCell(characterHeight)) {
-            if (drawsAboveOneDevicePixel() && loadedFaces().tracedStrikes.contains(cell))
+            if (drawsAboveOneDevicePixel() && hasTracedStrike(cell))
                 return tracedStrikeFont(cell, styles);
             return makeFont({kMsSansSerifFamily}, cell, styles);
         }

@@ -11,7 +11,8 @@
 // when their files are missing, fall back to an outline family with
 // Cyrillic that keeps the character height. On a screen of more than one
 // device pixel per pixel the strikes come as outlines traced from their
-// pixels, which scale where a bitmap would not.
+// pixels, which scale where a bitmap would not; each strike is traced the
+// first time designFont() gives it there.
 
 #include <QFlags>
 #include <QFont>

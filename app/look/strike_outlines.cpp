@@ -23,6 +23,9 @@ constexpr quint16 kLongLocaOffsets = 1;
 // pixels: two rows thick, its top one row below the baseline.
 constexpr int kUnderlinePosition = -1;
 constexpr int kUnderlineThickness = 2;
+// A glyph's points are counted in 16 bits, four to a box; a glyph of more
+// boxes (a speckled image, never a letter) cannot be traced.
+constexpr std::size_t kMaxBoxes = 0xFFFF / 4;
 
 // An axis-aligned box in font units, y up.
 struct Box
@@ -38,10 +41,11 @@ struct Box
 std::vector<Box> pixelBoxes(const Glyph &glyph)
 {
     std::vector<Box> boxes;
-    std::vector<std::size_t> open;  // boxes that reach the row above
+    std::vector<std::size_t> open;  // boxes that reach the row above, left to right
     for (int y = 0; y < glyph.height; ++y) {
         const int rowTop = glyph.bearingY - y;
         std::vector<std::size_t> stillOpen;
+        auto above = open.cbegin();
         for (int x = 0; x < glyph.width;) {
             if (!glyph.at(x, y)) {
                 ++x;
@@ -52,10 +56,11 @@ std::vector<Box> pixelBoxes(const Glyph &glyph)
                 ++x;
             const int left = glyph.bearingX + start;
             const int right = glyph.bearingX + x;
-            auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
-                return boxes[i].left == left && boxes[i].right == right && boxes[i].bottom == rowTop;
-            });
-            if (above != open.end()) {
+            // Runs come left to right in both rows: one pass over the row
+            // above finds the run it may continue.
+            while (above != open.cend() && boxes[*above].left < left)
+                ++above;
+            if (above != open.cend() && boxes[*above].left == left && boxes[*above].right == right) {
                 boxes[*above].bottom = rowTop - 1;
                 stillOpen.push_back(*above);
             } else {
@@ -191,6 +196,8 @@ QByteArray outlineBitmapStrike(const QByteArray &strike, const QString &family)
         QByteArray outline;
         if (const auto found = bitmaps.glyphs.constFind(g); found != bitmaps.glyphs.cend()) {
             std::vector<Box> boxes = pixelBoxes(*found);
+            if (boxes.size() > kMaxBoxes)
+                return {};
             for (Box &box : boxes)
                 box = scaled(box, kUnitsPerPixel);
             outline = simpleGlyph(boxes, bounds);

@@ -15,7 +15,8 @@ namespace velarin {
 // bitmap; at twice the size (a screen at twice the density) it draws the
 // bitmap doubled, crisp, with the same advances and line metrics, where
 // the bitmap itself would keep its small glyphs and spread them apart.
-// Empty when `strike` cannot be read.
+// Empty when `strike` cannot be read, or a glyph has more separate pixel
+// runs than a glyph outline can hold.
 QByteArray outlineBitmapStrike(const QByteArray &strike, const QString &family);
 
 }  // namespace velarin

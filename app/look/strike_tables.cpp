@@ -8,15 +8,26 @@ constexpr quint32 kBitmapTableVersion = 0x00020000;
 constexpr int kBigMetricsSize = 8;
 constexpr int kSmallMetricsSize = 5;
 
-std::vector<bool> readPixels(Reader &in, qsizetype offset, int width, int height, bool byteAligned)
+// Limits far above any real bitmap face (a few strikes of some hundred
+// small glyphs), so that a damaged index cannot make a small file cost
+// much time or memory: its glyphs could otherwise cover the whole glyph
+// range many times over, or all read the same large image.
+constexpr quint32 kMaxStrikes = 32;
+struct Budget
+{
+    qsizetype glyphs = qsizetype(1) << 17;  // glyph entries over all strikes
+    qsizetype pixels = qsizetype(1) << 22;  // image pixels over all strikes
+};
+
+// The pixels of an image, from `bytes` that hold all of them.
+std::vector<bool> readPixels(const uchar *bytes, int width, int height, bool byteAligned)
 {
     std::vector<bool> pixels(std::size_t(width * height));
-    const int rowBytes = (width + 7) / 8;
+    const int rowBits = byteAligned ? (width + 7) / 8 * 8 : width;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const qsizetype bit = byteAligned ? qsizetype(y) * rowBytes * 8 + x : qsizetype(y) * width + x;
-            const auto byte = in.read<quint8>(offset + bit / 8);
-            pixels[std::size_t(y * width + x)] = (byte >> (7 - bit % 8)) & 1;
+            const int bit = y * rowBits + x;
+            pixels[std::size_t(y * width + x)] = (bytes[bit / 8] >> (7 - bit % 8)) & 1;
         }
     }
     return pixels;
@@ -33,33 +44,44 @@ Glyph readBigMetrics(Reader &in, qsizetype offset)
     return glyph;
 }
 
-std::optional<Glyph> readGlyph(Reader &data, int imageFormat, qsizetype offset, const Glyph &indexMetrics)
+// The image at [start, end) of the data table; nullopt when it is not
+// one, or does not fit there.
+std::optional<Glyph> readGlyph(Reader &data, int imageFormat, qsizetype start, qsizetype end, const Glyph &indexMetrics,
+                               Budget &budget)
 {
     Glyph glyph;
-    qsizetype pixels = offset;
+    qsizetype metricsSize = 0;
     switch (imageFormat) {
     case 1:
     case 2:  // small metrics, then the pixels
-        glyph = readBigMetrics(data, offset);  // same first five fields
-        pixels = offset + kSmallMetricsSize;
+        glyph = readBigMetrics(data, start);  // same first five fields
+        metricsSize = kSmallMetricsSize;
         break;
     case 5:  // metrics in the index
         glyph = indexMetrics;
         break;
     case 6:
     case 7:  // big metrics, then the pixels
-        glyph = readBigMetrics(data, offset);
-        pixels = offset + kBigMetricsSize;
+        glyph = readBigMetrics(data, start);
+        metricsSize = kBigMetricsSize;
         break;
     default:
         return std::nullopt;
     }
     const bool byteAligned = imageFormat == 1 || imageFormat == 6;
-    glyph.pixels = readPixels(data, pixels, glyph.width, glyph.height, byteAligned);
+    const qsizetype pixelBytes =
+        byteAligned ? qsizetype(glyph.width + 7) / 8 * glyph.height : (qsizetype(glyph.width) * glyph.height + 7) / 8;
+    budget.pixels -= qsizetype(glyph.width) * glyph.height;
+    if (!data.ok() || start + metricsSize + pixelBytes > end || budget.pixels < 0)
+        return std::nullopt;
+    const uchar *bytes = data.span(start + metricsSize, pixelBytes);
+    if (!bytes)
+        return std::nullopt;
+    glyph.pixels = readPixels(bytes, glyph.width, glyph.height, byteAligned);
     return glyph;
 }
 
-std::optional<Strike> readStrike(Reader &index, Reader &data, qsizetype sizeRecord)
+std::optional<Strike> readStrike(Reader &index, Reader &data, qsizetype sizeRecord, Budget &budget)
 {
     Strike strike;
     strike.sizeRecord = index.bytes(sizeRecord, kBitmapSizeRecordSize);
@@ -76,7 +98,8 @@ std::optional<Strike> readStrike(Reader &index, Reader &data, qsizetype sizeReco
         const int indexFormat = index.read<quint16>(subtable);
         const int imageFormat = index.read<quint16>(subtable + 2);
         const quint32 imageData = index.read<quint32>(subtable + 4);
-        if (!index.ok() || last < first)
+        budget.glyphs -= last - first + 1;
+        if (!index.ok() || last < first || budget.glyphs < 0)
             return std::nullopt;
         for (int g = first; g <= last; ++g) {
             qsizetype start = 0;
@@ -105,7 +128,7 @@ std::optional<Strike> readStrike(Reader &index, Reader &data, qsizetype sizeReco
                 return std::nullopt;
             if (end <= start)
                 continue;  // no image for this glyph
-            const auto glyph = readGlyph(data, imageFormat, start, indexMetrics);
+            const auto glyph = readGlyph(data, imageFormat, start, end, indexMetrics, budget);
             if (!glyph || !data.ok())
                 return std::nullopt;
             strike.glyphs.insert(g, *glyph);
@@ -180,11 +203,12 @@ std::optional<std::vector<Strike>> readStrikes(std::vector<Table> &tables)
     Reader index(indexTable->data);
     Reader data(dataTable->data);
     const quint32 count = index.read<quint32>(4);
-    if (!index.ok() || index.read<quint32>(0) != kBitmapTableVersion)
+    if (!index.ok() || index.read<quint32>(0) != kBitmapTableVersion || count > kMaxStrikes)
         return std::nullopt;
     std::vector<Strike> strikes;
+    Budget budget;
     for (quint32 i = 0; i < count; ++i) {
-        auto strike = readStrike(index, data, 8 + qsizetype(i) * kBitmapSizeRecordSize);
+        auto strike = readStrike(index, data, 8 + qsizetype(i) * kBitmapSizeRecordSize, budget);
         if (!strike)
             return std::nullopt;
         strikes.push_back(std::move(*strike));

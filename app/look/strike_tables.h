@@ -39,7 +39,8 @@ struct Strike
 };
 
 // Every strike of the face, in the file's order; nullopt when its bitmap
-// tables are missing or cannot be read.
+// tables are missing or cannot be read, an image does not fit in its place,
+// or the strikes ask for far more work than any real bitmap face.
 std::optional<std::vector<Strike>> readStrikes(std::vector<Table> &tables);
 
 // The face of `tables` with its bitmap tables replaced by `strike` alone.

@@ -1,7 +1,9 @@
 #include "app/look/bitmap_strikes.h"
+#include "app/look/font_tables.h"
 #include "app/look/fonts.h"
+#include "app/look/strike_faces.h"
+#include "tests/look/desktop_faces.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -14,12 +16,6 @@
 using namespace velarin;
 
 namespace {
-
-QByteArray readDesktopFont(const QString &name)
-{
-    QFile file(QDir(defaultDesignFontFolder()).filePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QString kSample = QStringLiteral("ОКНО ТЕСТИРОВАНИЯ");
 
@@ -37,6 +33,9 @@ private slots:
     void otherHeightsKeepTheCharacterHeight_data();
     void otherHeightsKeepTheCharacterHeight();
     void splitsEveryStrike();
+    void writtenStrikesReadBackUnchanged_data();
+    void writtenStrikesReadBackUnchanged();
+    void glyphWithoutRoomIsNotEmboldened();
     void unreadableFacesGiveNothing_data();
     void unreadableFacesGiveNothing();
 
@@ -47,7 +46,7 @@ private:
 void FontsTest::initTestCase()
 {
     loadDesignFonts();
-    m_msSansSerif = readDesktopFont(QStringLiteral("ms_sans_serif.ttf"));
+    m_msSansSerif = test::desktopBitmapFace();
 }
 
 void FontsTest::msSansSerifHeightsPickTheirStrikes_data()
@@ -150,6 +149,64 @@ void FontsTest::splitsEveryStrike()
     QVERIFY(emboldenBitmapStrike(m_msSansSerif).isEmpty());
 }
 
+void FontsTest::writtenStrikesReadBackUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("font");
+    if (m_msSansSerif.isEmpty())
+        QSKIP("MS Sans Serif is not installed");
+    QTest::newRow("as installed") << m_msSansSerif;
+    // A head table too short to hold the checksum adjustment.
+    QByteArray shortHead = m_msSansSerif;
+    qToBigEndian<quint32>(4, shortHead.data() + shortHead.indexOf("head") + 12);
+    QTest::newRow("short head table") << shortHead;
+}
+
+// Each split strike keeps every table of the face but the bitmap ones
+// byte for byte, and splitting it again gives it unchanged.
+void FontsTest::writtenStrikesReadBackUnchanged()
+{
+    QFETCH(QByteArray, font);
+    auto original = detail::readTables(font);
+    QVERIFY(original);
+    const QList<QByteArray> strikes = splitBitmapStrikes(font);
+    QCOMPARE(strikes.size(), 3);
+    for (const QByteArray &strike : strikes) {
+        QCOMPARE(splitBitmapStrikes(strike), QList<QByteArray>{strike});
+        auto written = detail::readTables(strike);
+        QVERIFY(written);
+        QCOMPARE(written->size(), original->size() - 1);  // without the scaling table
+        for (const detail::Table &table : *original) {
+            const QByteArray name = QByteArray(reinterpret_cast<const char *>(&table.tag), 4);
+            if (table.tag == detail::tag("EBSC")) {
+                QVERIFY(!detail::findTable(*written, table.tag));
+                continue;
+            }
+            const detail::Table *copy = detail::findTable(*written, table.tag);
+            QVERIFY2(copy, name.constData());
+            if (table.tag != detail::tag("EBLC") && table.tag != detail::tag("EBDT")
+                && table.tag != detail::tag("head"))
+                QVERIFY2(copy->data == table.data, name.constData());
+        }
+    }
+}
+
+// A bitmap face's metrics are bytes: a glyph that already advances 255
+// pixels cannot be overstruck, and the face is then not used at all.
+void FontsTest::glyphWithoutRoomIsNotEmboldened()
+{
+    if (m_msSansSerif.isEmpty())
+        QSKIP("MS Sans Serif is not installed");
+    QByteArray strike = splitBitmapStrikes(m_msSansSerif).front();
+    // The first image, after the image table's version: height, width,
+    // two bearings, advance.
+    const qsizetype images = qFromBigEndian<quint32>(strike.constData() + strike.indexOf("EBDT") + 8) + 4;
+    QVERIFY(!emboldenBitmapStrike(strike).isEmpty());
+    strike[images + 4] = char(255);
+    QCOMPARE(splitBitmapStrikes(strike).size(), 1);
+    QVERIFY(emboldenBitmapStrike(strike).isEmpty());
+    QVERIFY(!readStrikeFaces(strike));
+}
+
 void FontsTest::unreadableFacesGiveNothing_data()
 {
     QTest::addColumn<QByteArray>("font");
@@ -171,6 +228,9 @@ void FontsTest::unreadableFacesGiveNothing_data()
         const quint32 index = qFromBigEndian<quint32>(broken.constData() + broken.indexOf("EBLC") + 8);
         qToBigEndian<quint32>(0xffffff00, broken.data() + index + 8);
         QTest::newRow("glyph index out of range") << broken;
+        QTest::newRow("image cut short") << test::withImageCutShort(m_msSansSerif);
+        QTest::newRow("tables overlapping") << test::withTablesOverlapping(m_msSansSerif);
+        QTest::newRow("table named twice") << test::withTableNamedTwice(m_msSansSerif);
     }
     QFile outline(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
     if (outline.open(QIODevice::ReadOnly))
@@ -182,6 +242,7 @@ void FontsTest::unreadableFacesGiveNothing()
     QFETCH(QByteArray, font);
     QVERIFY(splitBitmapStrikes(font).isEmpty());
     QVERIFY(emboldenBitmapStrike(font).isEmpty());
+    QVERIFY(!readStrikeFaces(font));
 }
 
 QTEST_MAIN(FontsTest)

@@ -6,9 +6,11 @@
 #include "app/look/fonts.h"
 #include "app/look/pictures.h"
 #include "app/look/strike_outlines.h"
+#include "app/look/strike_tables.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -65,9 +67,11 @@ class HighDensityTest : public QObject
 
 private slots:
     void initTestCase();
+    void tracesOnlyTheStrikesAskedFor();
     void designFontsDrawTheStrikeScaled_data();
     void designFontsDrawTheStrikeScaled();
     void tracingNeedsOneReadableStrike();
+    void speckledGlyphIsNotTraced();
     void picturesComeAtTheScreensDensity();
     void pictureWithoutTwinIsThePlainOne();
     void twinNames_data();
@@ -91,6 +95,21 @@ void HighDensityTest::designFontsDrawTheStrikeScaled_data()
         QTest::addRow("%d px bold", height) << height << cell << int(FontStyle::Bold);
         QTest::addRow("%d px underlined", height) << height << cell << int(FontStyle::Underline);
     }
+}
+
+// Runs first, before any other test asks for a design font: loading traces
+// nothing, and only a screen of more than one device pixel per pixel gets a
+// strike traced, the one asked for.
+void HighDensityTest::tracesOnlyTheStrikesAskedFor()
+{
+    if (!hasDesignTypeface(Typeface::MsSansSerif))
+        QSKIP("MS Sans Serif is not installed");
+    const auto traced = [] { return QFontDatabase::families().filter(QRegularExpression(u"^MS Sans Serif Traced"_s)); };
+    QCOMPARE(traced(), QStringList());
+    designFont(Typeface::MsSansSerif, 13, FontStyle::Bold);
+    designFont(Typeface::MsSansSerif, 13);
+    const QStringList expected = Density() > 1 ? QStringList{u"MS Sans Serif Traced 16"_s} : QStringList();
+    QCOMPARE(traced(), expected);
 }
 
 // The letters stand where they stand at one device pixel per pixel, and
@@ -147,6 +166,29 @@ void HighDensityTest::tracingNeedsOneReadableStrike()
     QVERIFY(outlineBitmapStrike(whole, u"Traced"_s).isEmpty());
     QVERIFY(outlineBitmapStrike(strikes[0].left(strikes[0].size() / 2), u"Traced"_s).isEmpty());
     QVERIFY(outlineBitmapStrike(QByteArray(), u"Traced"_s).isEmpty());
+}
+
+// A glyph's points are counted in 16 bits: a checkerboard of 255 by 255
+// pixels is 32 640 separate runs, more than an outline glyph can hold,
+// where one solid block of that size is a single square.
+void HighDensityTest::speckledGlyphIsNotTraced()
+{
+    QFile file(QDir(defaultDesignFontFolder()).filePath(u"ms_sans_serif.ttf"_s));
+    if (!file.open(QIODevice::ReadOnly))
+        QSKIP("MS Sans Serif is not installed");
+    auto single = detail::readSingleStrike(splitBitmapStrikes(file.readAll()).front());
+    QVERIFY(single);
+    auto &[tables, strike] = *single;
+    const auto withFirstGlyph = [&](bool speckled) {
+        detail::Glyph &glyph = strike.glyphs.first();
+        glyph.width = glyph.height = 255;
+        glyph.pixels.assign(255 * 255, true);
+        for (std::size_t i = 0; speckled && i < glyph.pixels.size(); i += 2)
+            glyph.pixels[i] = false;
+        return detail::fontWithStrike(tables, 0x00010000, strike);
+    };
+    QVERIFY(!outlineBitmapStrike(withFirstGlyph(false), u"Traced"_s).isEmpty());
+    QVERIFY(outlineBitmapStrike(withFirstGlyph(true), u"Traced"_s).isEmpty());
 }
 
 // Each picture of the artwork keeps its size in pixels; at twice the

@@ -1,0 +1,32 @@
+#pragma once
+
+// The bitmap face as the program registers it: every strike split out with
+// an overstruck bold beside it and, for screens of more than one device
+// pixel per pixel, a strike traced into outlines when one is asked for.
+// It needs no more of Qt than byte arrays, so the font fuzzer runs it just
+// as the program does.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace velarin {
+
+struct StrikeFaces
+{
+    int pixelSize = 0;
+    QByteArray regular;
+    QByteArray bold;
+};
+
+// Every strike of `font` with its bold. nullopt when any strike cannot be
+// read or emboldened: a damaged face is refused whole.
+std::optional<QList<StrikeFaces>> readStrikeFaces(const QByteArray &font);
+
+// `strike` and its bold traced into the outline family `family`; nullopt
+// when either cannot be traced.
+std::optional<StrikeFaces> traceStrikeFaces(const StrikeFaces &strike, const QString &family);
+
+}  // namespace velarin

@@ -1,0 +1,22 @@
+#pragma once
+
+// The desktop's bitmap face and damaged copies of it, made at test time:
+// the face is a system file, never part of the source.
+
+#include <QByteArray>
+
+namespace velarin::test {
+
+// The bytes of ms_sans_serif.ttf; empty when it is not installed.
+QByteArray desktopBitmapFace();
+
+// The first glyph image of the first strike ends inside its own metrics.
+QByteArray withImageCutShort(QByteArray face);
+
+// The OS/2 table claims most of the file, over the other tables.
+QByteArray withTablesOverlapping(QByteArray face);
+
+// The bitmap scaling table renamed to the bitmap index's name.
+QByteArray withTableNamedTwice(QByteArray face);
+
+}  // namespace velarin::test
