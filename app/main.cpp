@@ -8,6 +8,7 @@
 #include "app/look/accessibility.h"
 #include "app/look/fonts.h"
 #include "app/shell/app_title.h"
+#include "app/shell/classic_look.h"
 #include "app/shell/platform_choice.h"
 #include "app/window_set.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     velarin::PreferX11OnWayland();
     QApplication app(argc, argv);
     velarin::InstallApplicationTitle();
+    velarin::InstallClassicLook();
     velarin::InstallAccessibility();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
     velarin::loadDesignFonts();

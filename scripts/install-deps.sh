@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools
     libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick
-    fonts-wine fonts-dejavu-core fonts-liberation xdg-utils
+    fonts-wine fonts-dejavu-core fonts-liberation xdg-utils qt6-translations-l10n
     desktop-file-utils appstream libglib2.0-bin
 )
 

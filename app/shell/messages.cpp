@@ -8,8 +8,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QStringEncoder>
 #include <QScreen>
+#include <QStringEncoder>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -128,6 +128,9 @@ void ShowError(const QString &text)
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(kErrorBoxName);
     box.setTextFormat(Qt::PlainText);  // a file name like "<x>" is not markup
+    // The text names the file that could not be made: the user may want to
+    // select and copy it, which the classic style's boxes do not allow.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setWindowModality(Qt::ApplicationModal);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as in every other box
     box.exec();
@@ -143,8 +146,8 @@ QString ErrorBoxText(const QString &text)
     const QStringView last = QStringView(text).right(pair ? 2 : 1);
     QStringEncoder toCp1251("windows-1251");
     const QByteArray bytes = toCp1251.encode(last);
-    const bool sortsAfterFullStop = toCp1251.hasError() || bytes.isEmpty()
-                                    || static_cast<unsigned char>(bytes.front()) > kFullStopByte;
+    const bool sortsAfterFullStop =
+        toCp1251.hasError() || bytes.isEmpty() || static_cast<unsigned char>(bytes.front()) > kFullStopByte;
     return sortsAfterFullStop ? text + QLatin1Char('.') : text;
 }
 

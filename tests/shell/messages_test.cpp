@@ -4,6 +4,8 @@
 
 #include "app/shell/messages.h"
 
+#include "app/shell/classic_look.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -77,6 +79,7 @@ class MessagesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { InstallClassicLook(); }
     void informationIsDismissed_data();
     void informationIsDismissed();
     void informationLooks();
@@ -247,8 +250,12 @@ void MessagesTest::errorBox()
     QString title;
     QString text;
     Qt::TextFormat format = Qt::AutoText;
+    bool selectable = false;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
+    QString okText;
+    int okCentre = -1;
+    int boxCentre = -2;
     Qt::WindowModality modality = Qt::NonModal;
 
     const ModalRun run = RunModal([] { ShowError(u"Cannot create file /x/<Анна>.lst"_s); },
@@ -260,9 +267,15 @@ void MessagesTest::errorBox()
                                       title = box->windowTitle();
                                       text = box->text();
                                       format = box->textFormat();
+                                      selectable = box->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
                                       icon = box->icon();
                                       for (QAbstractButton *button : box->buttons())
                                           buttons << box->standardButton(button);
+                                      if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
+                                          okText = ok->text();
+                                          okCentre = ok->mapTo(box, ok->rect().center()).x();
+                                      }
+                                      boxCentre = box->rect().center().x();
                                       modality = box->windowModality();
                                       QTest::keyClick(KeyTarget(box), Qt::Key(key));
                                   });
@@ -272,8 +285,13 @@ void MessagesTest::errorBox()
     QCOMPARE(title, kTitle);
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    // The classic box: its one button centred under the text.
+    QCOMPARE(okText, u"OK"_s);
+    QVERIFY2(std::abs(okCentre - boxCentre) <= 1,
+             qPrintable(u"OK at %1, box centre %2"_s.arg(okCentre).arg(boxCentre)));
     QCOMPARE(text, u"Cannot create file /x/<Анна>.lst."_s);
     QCOMPARE(format, Qt::PlainText);
+    QVERIFY2(selectable, "the failure's text cannot be selected and copied");
     QCOMPARE(modality, Qt::ApplicationModal);
 }
 

@@ -14,6 +14,7 @@
 #include "app/look/exit_switch.h"
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
+#include "app/shell/classic_look.h"
 #include "app/shell/shape.h"
 #include "app/window_set.h"
 #include "info/velarin_info.h"
@@ -81,6 +82,7 @@ private:
 void Form1Test::initTestCase()
 {
     loadDesignFonts();
+    InstallClassicLook();
     CreateWindowSet();
     m_form = Windows().Form1;
     QVERIFY(m_form);

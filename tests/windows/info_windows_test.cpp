@@ -15,6 +15,7 @@
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
 #include "app/look/text_label.h"
+#include "app/shell/classic_look.h"
 #include "app/shell/link_launcher.h"
 #include "app/shell/links.h"
 #include "tests/windows/controls.h"
@@ -70,6 +71,7 @@ private slots:
 void InfoWindowsTest::initTestCase()
 {
     loadDesignFonts();
+    InstallClassicLook();
 }
 
 void InfoWindowsTest::aboutClosesWithOk_data()
