@@ -215,7 +215,7 @@ void buildMainScene(QWidget *gallery)
 
 // The information windows' look: blue to white, a yellow title with a 2-px
 // shadow, lime text without shadow, the About title, the link label, and
-// the OK and Cancel picture buttons.
+// the sponsor window's three picture buttons.
 void buildInfoScene(QWidget *gallery)
 {
     QWidget *area = scene(gallery, {620, 380, 536, 230}, clBlue, clWhite);
@@ -236,7 +236,7 @@ void buildInfoScene(QWidget *gallery)
     yellow.setColor(QPalette::WindowText, clYellow.resolve());
     link->setPalette(yellow);
     separator(area, {16, 140, 479, 9});
-    // The sponsor buttons with this build's sponsor site name.
+    // With this build's sponsor site name, as the sponsor window shows them.
     const QString site = links::SponsorSiteName();
     PictureButton *sale =
         button(area, {16, 164, 185, 49}, QStringLiteral("ПРОДАЖА ПОРТАТИВНОЙ\r\nТЕХНИКИ НА ") + site, art("btn_ok"));
