@@ -10,6 +10,7 @@
 #include "app/look/accessibility.h"
 #include "app/look/fonts.h"
 #include "app/shell/app_title.h"
+#include "app/shell/classic_look.h"
 #include "app/shell/display_guard.h"
 #include "app/shell/platform_choice.h"
 #include "app/window_set.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     noDisplay.reset();
     velarin::InstallApplicationTitle();
+    velarin::InstallClassicLook();
     velarin::InstallAccessibility();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
     velarin::loadDesignFonts();

@@ -8,7 +8,7 @@ set -euo pipefail
 program=(
     g++ make cmake pkg-config libxcb1-dev
     qt6-base-dev qt6-base-dev-tools
-    fonts-wine fonts-dejavu-core fonts-liberation xdg-utils
+    fonts-wine fonts-dejavu-core fonts-liberation xdg-utils qt6-translations-l10n
 )
 suite=(
     libgtest-dev libbenchmark-dev clang libclang-rt-14-dev

@@ -1,7 +1,8 @@
-// The look kit on one window: scenes built like the program's windows
-// (gradients, shadowed titles, framed panels, separators, picture buttons,
-// the check list, the main picture with its round buttons and the exit
-// switch), then every picture of the program on its own.
+// The look kit on one window, in the program's classic look: scenes built
+// like the program's windows (gradients, shadowed titles, framed panels,
+// separators, picture buttons, the check list, the main picture with its
+// round buttons, one of them focused, and the exit switch), then every
+// picture of the program on its own.
 //
 // Usage: velarin_gallery [--screenshot FILE]
 //   With --screenshot the window is saved to FILE once drawn and the
@@ -17,6 +18,8 @@
 #include "app/look/pictures.h"
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
+#include "app/shell/classic_look.h"
+#include "app/shell/links.h"
 #include "app/shell/shape.h"
 
 #include <QApplication>
@@ -26,6 +29,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QTimer>
+#include <QWindow>
 
 using namespace velarin;
 
@@ -198,6 +202,8 @@ void buildMainScene(QWidget *gallery)
     ShapeEllipse(info, 7, 5, info->width() - 6, info->height() - 5);
     PictureButton *start = button(area, {312, 216, 105, 97}, QString(), art("start_disc"), 1);
     ShapeEllipse(start, 7, 5, start->width() - 5, start->height() - 4);
+    // The focus ring, as the main window opens.
+    info->setFocus();
 
     auto *exit = new ExitSwitch(area);
     exit->setGeometry(416, 16, 50, 60);
@@ -209,10 +215,10 @@ void buildMainScene(QWidget *gallery)
 
 // The information windows' look: blue to white, a yellow title with a 2-px
 // shadow, lime text without shadow, the About title, the link label, and
-// the OK and Cancel picture buttons.
+// the sponsor window's three picture buttons.
 void buildInfoScene(QWidget *gallery)
 {
-    QWidget *area = scene(gallery, {620, 380, 511, 230}, clBlue, clWhite);
+    QWidget *area = scene(gallery, {620, 380, 536, 230}, clBlue, clWhite);
     title(area, {16, 10}, QStringLiteral("УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ Velarin v1.0 !\r\n"),
           designFont(Typeface::MsSansSerif, 16, FontStyle::Bold), clYellow, 2);
     separator(area, {16, 36, 479, 9});
@@ -230,11 +236,15 @@ void buildInfoScene(QWidget *gallery)
     yellow.setColor(QPalette::WindowText, clYellow.resolve());
     link->setPalette(yellow);
     separator(area, {16, 140, 479, 9});
-    PictureButton *ok =
-        button(area, {16, 164, 185, 49}, QStringLiteral("ПРОДАЖА ПОРТАТИВНОЙ\r\nТЕХНИКИ НА САЙТЕ"), art("btn_ok"));
-    ok->setDefault(true);
+    // With this build's sponsor site name, as the sponsor window shows them.
+    const QString site = links::SponsorSiteName();
+    PictureButton *sale =
+        button(area, {16, 164, 185, 49}, QStringLiteral("ПРОДАЖА ПОРТАТИВНОЙ\r\nТЕХНИКИ НА ") + site, art("btn_ok"));
+    sale->setDefault(true);
     button(area, {200, 164, 137, 49}, QStringLiteral("ПОКИНУТЬ\r\n МОДУЛЬ"), art("btn_cancel"));
-    button(area, {336, 164, 160, 49}, QStringLiteral("OK"), art("btn_ok"));
+    PictureButton *earn =
+        button(area, {336, 164, 185, 49}, QStringLiteral("НАЧАТЬ ЗАРАБОТОК\r\nДЕНЕГ С ") + site, art("btn_all"));
+    earn->setDefault(true);
 }
 
 // Every picture as stored, on a neutral ground, named.
@@ -269,6 +279,7 @@ void buildPictureShelf(QWidget *gallery)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    InstallClassicLook();
     loadDesignFonts();
 
     QCommandLineParser parser;
@@ -289,15 +300,23 @@ int main(int argc, char *argv[])
     buildInfoScene(&gallery);
     buildPictureShelf(&gallery);
     gallery.show();
+    gallery.activateWindow();
 
     if (parser.isSet(screenshot)) {
+        // Once the window is active, so the focused disc shows its ring.
         const QString file = parser.value(screenshot);
-        QTimer::singleShot(0, &gallery, [&gallery, file] {
+        auto save = [&gallery, file] {
             if (!gallery.grab().save(file))
                 QCoreApplication::exit(1);
             else
                 QCoreApplication::quit();
+        };
+        QObject::connect(&app, &QGuiApplication::focusWindowChanged, &gallery, [&gallery, save](QWindow *window) {
+            if (window && window == gallery.windowHandle())
+                QTimer::singleShot(0, &gallery, save);
         });
+        if (gallery.isActiveWindow())
+            QTimer::singleShot(0, &gallery, save);
     }
     return app.exec();
 }

@@ -6,6 +6,12 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace velarin {
 
@@ -18,7 +24,72 @@ bool IsDot(int x, int y)
     return ((x + y) & 1) == 0;
 }
 
+// Directions the shape is probed in when it is inset: enough that a round
+// shape keeps its roundness.
+constexpr int kInsetDirections = 16;
+
+// The pixels of `shape` whose every neighbour up to `by` pixels away, in
+// any direction, is inside `shape` too: the shape shrunk by `by` all round.
+QRegion Inset(const QRegion &shape, int by)
+{
+    QRegion inner = shape;
+    for (int i = 0; i < kInsetDirections; ++i) {
+        const double angle = 2 * std::numbers::pi * i / kInsetDirections;
+        inner &= shape.translated(-qRound(by * std::cos(angle)), -qRound(by * std::sin(angle)));
+    }
+    return inner;
+}
+
+// The pixels of `area` with a side on its outside, in turn round its
+// middle.
+std::vector<QPoint> OutlineInTurn(const QRegion &area)
+{
+    const QRect bounds = area.boundingRect();
+    const int width = bounds.width();
+    std::vector<bool> inside(std::size_t(width) * std::size_t(bounds.height()), false);
+    for (const QRect &part : area) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            for (int x = part.left(); x <= part.right(); ++x)
+                inside[std::size_t(y - bounds.top()) * width + std::size_t(x - bounds.left())] = true;
+        }
+    }
+    auto in = [&](int x, int y) {
+        return bounds.contains(x, y) && inside[std::size_t(y - bounds.top()) * width + std::size_t(x - bounds.left())];
+    };
+    std::vector<QPoint> outline;
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+        for (int x = bounds.left(); x <= bounds.right(); ++x) {
+            if (in(x, y) && !(in(x - 1, y) && in(x + 1, y) && in(x, y - 1) && in(x, y + 1)))
+                outline.emplace_back(x, y);
+        }
+    }
+    const double middleX = bounds.left() + (width - 1) / 2.0;
+    const double middleY = bounds.top() + (bounds.height() - 1) / 2.0;
+    auto angle = [&](const QPoint &p) { return std::atan2(p.y() - middleY, p.x() - middleX); };
+    std::stable_sort(outline.begin(), outline.end(),
+                     [&](const QPoint &a, const QPoint &b) { return angle(a) < angle(b); });
+    return outline;
+}
+
+// Dark and light by turns: a dotted ring that shows on any picture, where
+// inverted dots would read as part of a busy one.
+void DrawDarkLightDots(QPainter &painter, const std::vector<QPoint> &pixels)
+{
+    const QColor dark = clBlack.resolve();
+    const QColor light = clWhite.resolve();
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        painter.fillRect(pixels[i].x(), pixels[i].y(), 1, 1, i % 2 == 0 ? dark : light);
+}
+
 }  // namespace
+
+void DrawFocusOutline(QPainter &painter, const QRegion &shape, int inset)
+{
+    const QRegion area = Inset(shape, inset);
+    if (area.isEmpty())
+        return;
+    DrawDarkLightDots(painter, OutlineInTurn(area));
+}
 
 void DrawFocusRect(QPainter &painter, const QRect &rect)
 {

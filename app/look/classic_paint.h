@@ -1,8 +1,9 @@
 #pragma once
 
 // Small drawing steps of the classic desktop look that several controls
-// share: the dotted focus rectangle, 1-pixel frame rings and the 2-pixel
-// 3-D edges, and the transparent colour key of bitmap pictures.
+// share: the dotted focus rectangle (and the focus ring of shaped ones),
+// 1-pixel frame rings and the 2-pixel 3-D edges, and the transparent colour
+// key of bitmap pictures.
 
 #include <QPixmap>
 
@@ -10,6 +11,7 @@ class QColor;
 class QPainter;
 class QPalette;
 class QRect;
+class QRegion;
 
 namespace velarin {
 
@@ -17,6 +19,14 @@ namespace velarin {
 // dots show on any background. Needs a raster paint device (widgets,
 // images, pixmaps), which is all the controls paint on.
 void DrawFocusRect(QPainter &painter, const QRect &rect);
+
+// The focus of a control cut to a shape (a button cut to an ellipse, whose
+// rectangle would be clipped to a few dots): a ring along the outline of
+// the shape's pixels at least `inset` pixels inside it, its pixels black
+// and white by turns round the shape, so it shows on any picture and keeps
+// its dotting on curves. Meant for convex shapes, which is what controls
+// are cut to.
+void DrawFocusOutline(QPainter &painter, const QRegion &shape, int inset);
 
 // One 1-pixel ring along the outermost pixels of `rect`: the left and top
 // edges in `topLeft`, the right and bottom edges (with the bottom-left and

@@ -17,8 +17,6 @@ QPalette::ColorRole paletteRole(SystemColour system)
         return QPalette::WindowText;
     case SystemColour::Highlight:
         return QPalette::Highlight;
-    case SystemColour::ActiveCaption:
-        return QPalette::Highlight;
     case SystemColour::DkShadow3D:
         return QPalette::Shadow;
     case SystemColour::Light3D:

@@ -11,7 +11,7 @@
 
 namespace velarin {
 
-// The desktop colours the designs use. The first six are the classic
+// The desktop colours the designs use. The first five are the classic
 // system colour names; the two 3-D ones are what the sunken panel edge is
 // drawn with.
 enum class SystemColour {
@@ -20,10 +20,6 @@ enum class SystemColour {
     BtnHighlight,  // button highlight        -> QPalette::Light
     WindowText,  // window text             -> QPalette::WindowText
     Highlight,  // selection background    -> QPalette::Highlight
-    // The palette has no title-bar colour. The selection background is the
-    // desktop's accent colour, which is what themes paint the active
-    // caption with (navy on the classic scheme, same as the selection).
-    ActiveCaption,  //                         -> QPalette::Highlight
     DkShadow3D,  // dark 3-D edge           -> QPalette::Shadow
     Light3D,  // light 3-D edge          -> QPalette::Midlight
 };
@@ -75,7 +71,9 @@ inline constexpr ColourRef clBtnShadow{SystemColour::BtnShadow};
 inline constexpr ColourRef clBtnHighlight{SystemColour::BtnHighlight};
 inline constexpr ColourRef clWindowText{SystemColour::WindowText};
 inline constexpr ColourRef clHighlight{SystemColour::Highlight};
-inline constexpr ColourRef clActiveCaption{SystemColour::ActiveCaption};
+// The palette has no title-bar colour: the active caption keeps the
+// classic scheme's navy, which the rest of the classic look goes with.
+inline constexpr ColourRef clActiveCaption = ColourRef::rgb(0, 0, 128);
 inline constexpr ColourRef cl3DDkShadow{SystemColour::DkShadow3D};
 inline constexpr ColourRef cl3DLight{SystemColour::Light3D};
 

@@ -1,5 +1,6 @@
 #include "app/look/fonts.h"
 
+#include "app/look/semi_bold.h"
 #include "app/look/strike_faces.h"
 
 #include <QDir>
@@ -80,10 +81,12 @@ bool addFont(const QByteArray &data, const QString &family)
     return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family);
 }
 
+// The bold file has the regular's strokes: registered semi-bold, it is
+// drawn emboldened (semi_bold.h).
 bool loadTahoma(const QDir &folder)
 {
     const bool regular = addFont(readFile(folder.filePath(kTahomaFile)), kTahomaFamily);
-    const bool bold = addFont(readFile(folder.filePath(kTahomaBoldFile)), kTahomaFamily);
+    const bool bold = addFont(markSemiBold(readFile(folder.filePath(kTahomaBoldFile))), kTahomaFamily);
     return regular && bold;
 }
 

@@ -15,7 +15,7 @@ namespace velarin {
 
 namespace {
 
-constexpr int kFocusInset = 4;  // dotted focus rectangle, from the bounds
+constexpr int kFocusInset = 4;  // dotted focus rectangle, from the bounds (or the shape)
 constexpr int kPressedShift = 1;  // content moves right and down while pressed
 constexpr QSize kMinimumSize{75, 25};  // the classic button size
 constexpr QSize kContentMargins{16, 10};
@@ -152,8 +152,11 @@ void PictureButton::paintEvent(QPaintEvent *)
     QRect inside = rect();
     drawFrame(painter, inside);
     drawContent(painter);
-    if (hasFocus())
+    // Cut to a shape, the button would clip a rectangle to a few dots.
+    if (hasFocus() && mask().isEmpty())
         DrawFocusRect(painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
+    else if (hasFocus())
+        DrawFocusOutline(painter, mask(), kFocusInset);
 }
 
 bool PictureButton::hitButton(const QPoint &pos) const

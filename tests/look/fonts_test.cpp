@@ -4,6 +4,7 @@
 #include "app/look/strike_faces.h"
 #include "tests/look/desktop_faces.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -32,6 +33,8 @@ private slots:
     void boldBitmapIsOverstruck();
     void otherHeightsKeepTheCharacterHeight_data();
     void otherHeightsKeepTheCharacterHeight();
+    void boldTahomaInksHeavier_data();
+    void boldTahomaInksHeavier();
     void splitsEveryStrike();
     void writtenStrikesReadBackUnchanged_data();
     void writtenStrikesReadBackUnchanged();
@@ -133,6 +136,56 @@ void FontsTest::otherHeightsKeepTheCharacterHeight()
     QVERIFY(QFontDatabase::writingSystems(info.family()).contains(QFontDatabase::Cyrillic));
     if (Typeface(face) == Typeface::Tahoma && hasDesignTypeface(Typeface::Tahoma))
         QCOMPARE(info.family(), QStringLiteral("Tahoma"));
+}
+
+// The results title's words in both weights at the design size, at one
+// device pixel per pixel and at two: bold must lay down clearly more ink
+// (summed coverage) than regular (some 145% and 120% here; the same
+// strokes give 100%), and keep the bold face's wider spacing.
+void FontsTest::boldTahomaInksHeavier_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+}
+
+void FontsTest::boldTahomaInksHeavier()
+{
+    if (!QFile::exists(QDir(defaultDesignFontFolder()).filePath(QStringLiteral("tahomabd.ttf"))))
+        QSKIP("Tahoma is not installed");
+    // Both files registered, the reworked bold among them.
+    QVERIFY(hasDesignTypeface(Typeface::Tahoma));
+    QFETCH(qreal, scale);
+    const QString word = QStringLiteral("РЕЗУЛЬТАТЫ ТЕСТИРОВАНИЯ");
+    auto ink = [&](FontStyles style) {
+        const QFont font = designFont(Typeface::Tahoma, 16, style);
+        QImage image((QSize(300, 24) * scale), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(2, 19, word);
+        painter.end();
+        qint64 coverage = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                coverage += 255 - qGray(image.pixel(x, y));
+        }
+        return coverage;
+    };
+    const qint64 regular = ink(FontStyle::Regular);
+    const qint64 bold = ink(FontStyle::Bold);
+    QVERIFY(regular > 0);
+    QVERIFY2(
+        bold * 100 >= regular * 115,
+        qPrintable(
+            QStringLiteral("bold has %1% of the regular ink").arg(double(bold) * 100 / double(regular), 0, 'f', 1)));
+
+    const int regularWidth = QFontMetrics(designFont(Typeface::Tahoma, 16)).horizontalAdvance(word);
+    const int boldWidth = QFontMetrics(designFont(Typeface::Tahoma, 16, FontStyle::Bold)).horizontalAdvance(word);
+    QVERIFY2(boldWidth * 100 >= regularWidth * 110,
+             qPrintable(QStringLiteral("%1 px bold, %2 px regular").arg(boldWidth).arg(regularWidth)));
 }
 
 void FontsTest::splitsEveryStrike()

@@ -1,12 +1,16 @@
 #include "app/look/colours.h"
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
+#include "app/shell/shape.h"
 
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 using velarin::PictureButton;
@@ -65,6 +69,7 @@ private slots:
     void defaultFrame_data();
     void defaultFrame();
     void defaultFrameRepaintsWhenFocusMoves();
+    void focusOfARoundButtonFollowsItsShape();
 };
 
 // The 40 x 30 button centres the 10 x 10 cell at (15, 10).
@@ -285,6 +290,60 @@ void PictureButtonTest::defaultFrameRepaintsWhenFocusMoves()
     other->setFocus();
     QVERIFY(!defaultButton->showsDefaultFrame());
     QTRY_VERIFY(paints > 0);
+}
+
+// A button cut to an ellipse shows its focus as a dotted ring round the
+// ellipse, about 4 pixels inside it, black and white by turns; a focus
+// rectangle would fall outside the ellipse.
+void PictureButtonTest::focusOfARoundButtonFollowsItsShape()
+{
+    QWidget window;
+    auto *button = new PictureButton(&window);
+    auto *other = new PictureButton(&window);
+    button->setGeometry(0, 0, 90, 70);
+    other->setGeometry(0, 80, 75, 25);
+    velarin::ShapeEllipse(button, 10, 6, 82, 64);  // well inside the bounds
+    ShowActive(window);
+    other->setFocus();
+    const QImage unfocused = button->grab().toImage();
+    button->setFocus();
+    const QImage focused = button->grab().toImage();
+
+    const QRegion shape = button->mask();
+    const QPointF middle = QRectF(shape.boundingRect()).center();
+    auto insideWithin = [&](QPoint p, double radius) {
+        const int r = int(std::ceil(radius));
+        for (int dy = -r; dy <= r; ++dy) {
+            for (int dx = -r; dx <= r; ++dx) {
+                if (dx * dx + dy * dy <= radius * radius && !shape.contains(p + QPoint(dx, dy)))
+                    return false;
+            }
+        }
+        return true;
+    };
+    constexpr int kSectors = 16;
+    QList<int> ringPixelsPerSector(kSectors, 0);
+    int black = 0;
+    int white = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) == unfocused.pixel(x, y) || !shape.contains(QPoint(x, y)))
+                continue;
+            const QPoint p(x, y);
+            // The ring keeps clear of the edge but hugs it.
+            QVERIFY2(insideWithin(p, 3.5), qPrintable(u"ring pixel %1, %2 too near the edge"_s.arg(x).arg(y)));
+            QVERIFY2(!insideWithin(p, 6), qPrintable(u"ring pixel %1, %2 too far inside"_s.arg(x).arg(y)));
+            const QColor colour = focused.pixelColor(p);
+            black += colour == Qt::black;
+            white += colour == Qt::white;
+            const double angle = std::atan2(y - middle.y(), x - middle.x()) + std::numbers::pi;
+            ++ringPixelsPerSector[qMin(kSectors - 1, int(angle / (2 * std::numbers::pi) * kSectors))];
+        }
+    }
+    // All the way round, dotted in both colours.
+    QVERIFY2(!ringPixelsPerSector.contains(0), "the ring has a gap");
+    QVERIFY2(black > 60 && white > 60, qPrintable(u"%1 black, %2 white ring pixels"_s.arg(black).arg(white)));
+    QVERIFY(qAbs(black - white) <= 4);
 }
 
 QTEST_MAIN(PictureButtonTest)

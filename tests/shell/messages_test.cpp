@@ -4,6 +4,8 @@
 
 #include "app/shell/messages.h"
 
+#include "app/shell/classic_look.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -78,6 +80,7 @@ class MessagesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { InstallClassicLook(); }
     void informationIsDismissed_data();
     void informationIsDismissed();
     void informationLooks();
@@ -253,6 +256,9 @@ void MessagesTest::errorBox()
     QString shown;
     bool stopIcon = false;
     QStringList buttons;
+    bool selectable = false;
+    int okCentre = -1;
+    int boxCentre = -2;
     Qt::WindowModality modality = Qt::NonModal;
 
     const ModalRun run =
@@ -264,14 +270,19 @@ void MessagesTest::errorBox()
                      name = box->objectName();
                      title = box->windowTitle();
                      text = box->text();
-                     if (MessageText *view = ShownText(box))
+                     if (MessageText *view = ShownText(box)) {
                          shown = view->toPlainText();
+                         selectable = view->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+                     }
                      const QImage stop =
                          box->style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32).toImage();
                      for (auto *label : box->findChildren<QLabel *>())
                          stopIcon = stopIcon || label->pixmap().toImage() == stop;
-                     for (auto *button : box->findChildren<QPushButton *>())
+                     for (auto *button : box->findChildren<QPushButton *>()) {
                          buttons << button->text();
+                         okCentre = button->mapTo(box, button->rect().center()).x();
+                     }
+                     boxCentre = box->rect().center().x();
                      modality = box->windowModality();
                      QTest::keyClick(KeyTarget(box), Qt::Key(key));
                  });
@@ -284,6 +295,10 @@ void MessagesTest::errorBox()
     // Plain text: a file name like "<x>" is not markup.
     QCOMPARE(text, u"Cannot create file /x/<Анна>.lst."_s);
     QCOMPARE(shown, text);
+    // The classic box: its one button centred under the text.
+    QVERIFY2(std::abs(okCentre - boxCentre) <= 1,
+             qPrintable(u"OK at %1, box centre %2"_s.arg(okCentre).arg(boxCentre)));
+    QVERIFY2(selectable, "the failure's text cannot be selected and copied");
     QCOMPARE(modality, Qt::ApplicationModal);
 }
 

@@ -18,6 +18,7 @@
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
 #include "app/look/shadow_label.h"
+#include "app/shell/classic_look.h"
 #include "app/window_set.h"
 #include "info/about_velarin.h"
 #include "info/velarin_info.h"
@@ -119,6 +120,7 @@ private slots:
 void AccessibilityWalkTest::initTestCase()
 {
     loadDesignFonts();
+    InstallClassicLook();
     InstallAccessibility();
     CreateWindowSet();
 }

@@ -14,6 +14,7 @@
 #include "app/look/exit_switch.h"
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
+#include "app/shell/classic_look.h"
 #include "app/shell/shape.h"
 #include "app/window_set.h"
 #include "info/velarin_info.h"
@@ -66,6 +67,7 @@ private slots:
     void shapedWithRoundDiscs();
     void pictureDrawnUnscaledFromItsOffset();
     void tabOrder();
+    void focusRingMovesWithTab();
     void informationButtonShowsSponsorWindow_data();
     void informationButtonShowsSponsorWindow();
     void keysLeaveTheSwitchAlone_data();
@@ -81,6 +83,7 @@ private:
 void Form1Test::initTestCase()
 {
     loadDesignFonts();
+    InstallClassicLook();
     CreateWindowSet();
     m_form = Windows().Form1;
     QVERIFY(m_form);
@@ -120,6 +123,8 @@ void Form1Test::pictureDrawnUnscaledFromItsOffset()
     QVERIFY(!picture.isNull());
     const QImage infoDisc(u":/art/info_disc.png"_s);
     QVERIFY(!infoDisc.isNull());
+    // With the focus away from the discs, so no focus ring is drawn over them.
+    ControlOf<ExitSwitch>(m_form, "RxSwitch1")->setFocus();
     const QImage shown = m_form->grab().toImage();
 
     for (const QPoint at : {QPoint(255, 2), QPoint(200, 100), QPoint(480, 200), QPoint(30, 170)})
@@ -157,6 +162,38 @@ void Form1Test::tabOrder()
         visited,
         (QList<QWidget *>{ControlOf<PictureButton>(m_form, "BitBtn2"), ControlOf<ExitSwitch>(m_form, "RxSwitch1"),
                           ControlOf<PictureButton>(m_form, "BitBtn1"), ControlOf<ExitSwitch>(m_form, "RxSwitch1")}));
+}
+
+// The discs' focus shows inside the disc, where the rectangle of a square
+// button would fall outside it, and Tab takes it from one disc to the
+// other.
+void Form1Test::focusRingMovesWithTab()
+{
+    auto *info = ControlOf<PictureButton>(m_form, "BitBtn1");
+    auto *start = ControlOf<PictureButton>(m_form, "BitBtn2");
+    // Pixels inside a disc that differ between two looks at it.
+    auto changedInside = [](const PictureButton *disc, const QImage &before, const QImage &after) {
+        int changed = 0;
+        for (const QRect &part : disc->mask()) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x)
+                    changed += before.pixel(x, y) != after.pixel(x, y);
+            }
+        }
+        return changed;
+    };
+
+    info->setFocus();
+    const QImage infoFocused = info->grab().toImage();
+    const QImage startUnfocused = start->grab().toImage();
+    QTest::keyClick(info, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), start);
+    const QImage infoUnfocused = info->grab().toImage();
+    const QImage startFocused = start->grab().toImage();
+
+    // A ring round a disc some 85 pixels across has well over 200 pixels.
+    QVERIFY2(changedInside(info, infoUnfocused, infoFocused) > 200, "no focus shows on the information disc");
+    QVERIFY2(changedInside(start, startUnfocused, startFocused) > 200, "no focus shows on the start disc");
 }
 
 void Form1Test::informationButtonShowsSponsorWindow_data()

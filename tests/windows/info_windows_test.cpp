@@ -12,9 +12,11 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "app/look/colours.h"
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
 #include "app/look/text_label.h"
+#include "app/shell/classic_look.h"
 #include "app/shell/link_launcher.h"
 #include "app/shell/links.h"
 #include "tests/windows/controls.h"
@@ -65,11 +67,13 @@ private slots:
     void sponsorButtonsShowMessageThenPartnerPage();
     void sponsorCloses_data();
     void sponsorCloses();
+    void sponsorCaptionsClearTheFocusRectangle();
 };
 
 void InfoWindowsTest::initTestCase()
 {
     loadDesignFonts();
+    InstallClassicLook();
 }
 
 void InfoWindowsTest::aboutClosesWithOk_data()
@@ -290,6 +294,38 @@ void InfoWindowsTest::sponsorCloses()
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(modalBox, nullptr);  // no message on the way out
     QVERIFY(opened.isEmpty());
+}
+
+// With the default sponsor site name, every button's picture and caption
+// stay inside its dotted focus rectangle (inset 4 pixels) with a clear
+// pixel between them and it: nothing touches or crosses it.
+void InfoWindowsTest::sponsorCaptionsClearTheFocusRectangle()
+{
+    constexpr int kFocusInset = 4;
+    const int clear = kFocusInset + 2;  // first column or row the content may use
+    TVelarinInfo sponsor;
+    for (const char *name : {"BitBtn1", "BitBtn3", "BitBtn2"}) {
+        auto *button = ControlOf<PictureButton>(&sponsor, name);
+        const QImage shot = button->grab().toImage();
+        const QColor face = clBtnFace.resolve(button->palette());
+        // Inside the frame and the default frame, whatever is not face is
+        // picture or caption.
+        QRect content;
+        for (int y = 3; y < shot.height() - 3; ++y) {
+            for (int x = 3; x < shot.width() - 3; ++x) {
+                if (shot.pixelColor(x, y) != face)
+                    content |= QRect(x, y, 1, 1);
+            }
+        }
+        const QRect allowed(clear, clear, shot.width() - 2 * clear, shot.height() - 2 * clear);
+        QVERIFY2(!content.isEmpty(), name);
+        QVERIFY2(allowed.contains(content),
+                 qPrintable(u"%1: content %2,%3 to %4,%5 reaches the focus rectangle %6,%7 to %8,%9"_s.arg(
+                     QString::fromLatin1(name), QString::number(content.left()), QString::number(content.top()),
+                     QString::number(content.right()), QString::number(content.bottom()), QString::number(kFocusInset),
+                     QString::number(kFocusInset), QString::number(shot.width() - 1 - kFocusInset),
+                     QString::number(shot.height() - 1 - kFocusInset))));
+    }
 }
 
 QTEST_MAIN(InfoWindowsTest)

@@ -17,6 +17,7 @@
 
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
+#include "app/shell/classic_look.h"
 #include "app/shell/link_launcher.h"
 #include "app/shell/links.h"
 #include "app/shell/messages.h"
@@ -89,6 +90,7 @@ private:
 void LoveResTest::initTestCase()
 {
     loadDesignFonts();
+    InstallClassicLook();
 }
 
 void LoveResTest::init()

@@ -15,6 +15,7 @@
 #include "app/look/colours.h"
 #include "app/look/fonts.h"
 #include "app/look/gradient_background.h"
+#include "app/shell/classic_look.h"
 #include "app/window_set.h"
 #include "results/love_res.h"
 #include "test/test_win.h"
@@ -98,6 +99,7 @@ void ScalingX11Test::initTestCase()
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     QVERIFY2(screen.width() >= 720 && screen.height() >= 550, "the screen is too small for the test window");
     loadDesignFonts();
+    InstallClassicLook();
     CreateWindowSet();
 }
 

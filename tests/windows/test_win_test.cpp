@@ -12,6 +12,7 @@
 #include "app/look/check_list.h"
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
+#include "app/shell/classic_look.h"
 #include "app/shell/link_launcher.h"
 #include "app/shell/links.h"
 #include "app/window_set.h"
@@ -92,6 +93,7 @@ private:
 void TestWinTest::initTestCase()
 {
     loadDesignFonts();
+    InstallClassicLook();
     CreateWindowSet();
     m_window = Windows().TestWin;
     QVERIFY(m_window);

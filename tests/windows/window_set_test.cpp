@@ -7,6 +7,7 @@
 
 #include "app/form1.h"
 #include "app/look/fonts.h"
+#include "app/shell/classic_look.h"
 #include "app/window_set.h"
 #include "info/about_velarin.h"
 #include "info/velarin_info.h"
@@ -20,7 +21,11 @@ class WindowSetTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { loadDesignFonts(); }
+    void initTestCase()
+    {
+        loadDesignFonts();
+        InstallClassicLook();
+    }
     void createsFiveHiddenWindowsInOrder();
     void destroyingForgetsEveryWindow();
 };
