@@ -26,14 +26,20 @@ constexpr ColourRef kLabelColour = clYellow;
 TAboutVelarin::TAboutVelarin(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    BuildDesign();
-}
-
-void TAboutVelarin::BuildDesign()
-{
     ApplyWindowDesign(
         this, {.name = "AboutVelarin", .caption = u"О программе"_s, .clientSize = {311, 243}, .resizable = true});
+}
 
+void TAboutVelarin::setVisible(bool visible)
+{
+    if (visible)
+        EnsureDesign();
+    QDialog::setVisible(visible);
+}
+
+// The controls, built on the first showing.
+void TAboutVelarin::BuildDesign()
+{
     vg2Background1 = MakeGradientBackground(this, {.name = "vg2Background1", .start = clBlue, .stop = clWhite});
     vg2Label1 = MakeShadowLabel(this,
                                 {.name = "vg2Label1",

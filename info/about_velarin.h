@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "app/look/lazy_design.h"
+
 namespace velarin {
 
 class GradientBackground;
@@ -14,7 +16,7 @@ class Separator;
 class ShadowLabel;
 class TextLabel;
 
-class TAboutVelarin : public QDialog
+class TAboutVelarin : public QDialog, public LazyDesign
 {
     Q_OBJECT
 
@@ -24,11 +26,15 @@ public:
 private slots:
     void Label2Click();
 
+public:
+    // Builds the controls on the first showing.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void BuildDesign();
+    void BuildDesign() override;
 
     // The controls, in creation order.
     GradientBackground *vg2Background1 = nullptr;

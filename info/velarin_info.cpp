@@ -51,14 +51,20 @@ TVelarinInfo::TVelarinInfo(QWidget *parent)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    BuildDesign();
-}
-
-void TVelarinInfo::BuildDesign()
-{
     ApplyWindowDesign(
         this, {.name = "VelarinInfo", .caption = u"VelarinInfo"_s, .clientSize = {536, 349}, .resizable = true});
+}
 
+void TVelarinInfo::setVisible(bool visible)
+{
+    if (visible)
+        EnsureDesign();
+    QDialog::setVisible(visible);
+}
+
+// The controls, built on the first showing.
+void TVelarinInfo::BuildDesign()
+{
     // The sponsor buttons' captions end with the sponsor site's name.
     const QString siteName = links::SponsorSiteName();
 

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include "app/look/lazy_design.h"
+
 namespace velarin {
 
 class GradientBackground;
@@ -14,7 +16,7 @@ class PictureButton;
 class Separator;
 class ShadowLabel;
 
-class TVelarinInfo : public QDialog
+class TVelarinInfo : public QDialog, public LazyDesign
 {
     Q_OBJECT
 
@@ -25,11 +27,15 @@ private slots:
     // Both sponsor buttons.
     void BitBtn1Click();
 
+public:
+    // Builds the controls on the first showing.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void BuildDesign();
+    void BuildDesign() override;
 
     // The controls, in creation order.
     GradientBackground *vg2Background1 = nullptr;

@@ -45,14 +45,20 @@ const QString kScoringHelp = u"Каждый ответ имеет свою сл�
 TLoveRes::TLoveRes(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_programFolder(ProgramFolder())
 {
-    BuildDesign();
+    ApplyWindowDesign(this, {.name = "LoveRes", .caption = u"LoveRes"_s, .clientSize = {579, 501}});
     FormCreate();
 }
 
+void TLoveRes::setVisible(bool visible)
+{
+    if (visible)
+        EnsureDesign();
+    QDialog::setVisible(visible);
+}
+
+// The controls, built on the first showing.
 void TLoveRes::BuildDesign()
 {
-    ApplyWindowDesign(this, {.name = "LoveRes", .caption = u"LoveRes"_s, .clientSize = {579, 501}});
-
     vg2Background1 = MakeGradientBackground(this, {.name = "vg2Background1", .start = clBlue, .stop = clBlack});
     vg2Label1 = MakeShadowLabel(this,
                                 {.name = "vg2Label1",
@@ -201,6 +207,7 @@ void TLoveRes::FormCreate()
 
 void TLoveRes::ShowEvaluation(const TEvaluation &evaluation)
 {
+    EnsureDesign();
     Edit1->setText(QString::number(evaluation.Correct));
     Edit2->setText(QString::number(evaluation.Incorrect));
     Edit3->setText(QString::fromStdString(evaluation.ScoreText));

@@ -6,6 +6,8 @@
 // appends one block and writes all blocks so far.
 
 #include <QDialog>
+
+#include "app/look/lazy_design.h"
 #include <QString>
 
 #include <filesystem>
@@ -24,7 +26,7 @@ class Separator;
 class ShadowLabel;
 class TextLabel;
 
-class TLoveRes : public QDialog
+class TLoveRes : public QDialog, public LazyDesign
 {
     Q_OBJECT
 
@@ -48,11 +50,15 @@ private slots:
     void BitBtn3Click();
     void BitBtn4Click();
 
+public:
+    // Builds the controls on the first showing.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void BuildDesign();
+    void BuildDesign() override;
     void BuildPanel();
     void FormCreate();
 

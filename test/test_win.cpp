@@ -42,14 +42,20 @@ QStringList StatementTexts()
 
 TTestWin::TTestWin(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    BuildDesign();
+    ApplyWindowDesign(this, {.name = "TestWin", .caption = u"TestWin"_s, .clientSize = {708, 539}});
     FormCreate();
 }
 
+void TTestWin::setVisible(bool visible)
+{
+    if (visible)
+        EnsureDesign();
+    QDialog::setVisible(visible);
+}
+
+// The controls, built on the first showing.
 void TTestWin::BuildDesign()
 {
-    ApplyWindowDesign(this, {.name = "TestWin", .caption = u"TestWin"_s, .clientSize = {708, 539}});
-
     vg2Background1 = MakeGradientBackground(this, {.name = "vg2Background1", .start = clGreen, .stop = clRed});
     vg2Label1 = MakeShadowLabel(this,
                                 {.name = "vg2Label1",
@@ -136,8 +142,9 @@ void TTestWin::FormCreate()
     ShapeWindow(this, kShapeA, kShapeB);
 }
 
-TAnswerSet TTestWin::Answers() const
+TAnswerSet TTestWin::Answers()
 {
+    EnsureDesign();
     TAnswerSet answers{};
     for (std::size_t i = 0; i < answers.size(); ++i)
         answers[i] = CheckListBox1->isChecked(static_cast<int>(i));

@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include "app/look/lazy_design.h"
+
 #include "test/scoring.h"
 
 namespace velarin {
@@ -20,7 +22,7 @@ class Separator;
 class ShadowLabel;
 class TextLabel;
 
-class TTestWin : public QDialog
+class TTestWin : public QDialog, public LazyDesign
 {
     Q_OBJECT
 
@@ -29,7 +31,7 @@ public:
 
     // The ticks as the scoring reads them: entry i is true when statement
     // i is ticked.
-    TAnswerSet Answers() const;
+    TAnswerSet Answers();
 
 signals:
     // Show these results in the results window, modally; return when it closes.
@@ -44,11 +46,15 @@ private slots:
     void BitBtn4Click();
     void BitBtn5Click();
 
+public:
+    // Builds the controls on the first showing.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void BuildDesign();
+    void BuildDesign() override;
     void FormCreate();
 
     // Controls, in creation order.

@@ -146,6 +146,7 @@ void AccessibilityWalkTest::everyControlHasARoleAndAName()
 {
     QFETCH(QWidget *, window);
     QFETCH(int, controls);
+    EnsureControls(window);
     Walk walk;
     walk.visit(Accessible(window), QString());
     QVERIFY2(walk.faults.isEmpty(), qPrintable(walk.faults.join(u'\n')));
