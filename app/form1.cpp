@@ -52,19 +52,19 @@ void TForm1::BuildDesign()
     Image1 = MakePicture(this,
                          {.name = "Image1",
                           .geometry = {-16, -24, 522, 380},
-                          .picture = u":/art/main.png"_s,
+                          .picture = u":/art/main.bmp"_s,
                           .pictureWords = u"Velarin Version 1.0 Насколько Вы понимаете психологию "
                                           u"романтических отношений?"_s});
     BitBtn1 = MakePictureButton(this,
                                 {.name = "BitBtn1",
                                  .geometry = {80, 216, 105, 97},
-                                 .picture = u":/art/info_disc.png"_s,
+                                 .picture = u":/art/info_disc.bmp"_s,
                                  .pictureWords = u"Информация"_s,
                                  .handCursor = true});
     BitBtn2 = MakePictureButton(this,
                                 {.name = "BitBtn2",
                                  .geometry = {312, 216, 105, 97},
-                                 .picture = u":/art/start_disc.png"_s,
+                                 .picture = u":/art/start_disc.bmp"_s,
                                  .pictureWords = u"Запуск"_s,
                                  .handCursor = true});
     RxSwitch1 = MakeExitSwitch(this,
@@ -74,8 +74,8 @@ void TForm1::BuildDesign()
                                 .background = clHighlight,
                                 .font = {Typeface::MsSansSerif, 11},
                                 .colour = clYellow,
-                                .offPicture = u":/art/switch_off.png"_s,
-                                .onPicture = u":/art/switch_on.png"_s});
+                                .offPicture = u":/art/switch_off.bmp"_s,
+                                .onPicture = u":/art/switch_on.bmp"_s});
 
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, RxSwitch1);

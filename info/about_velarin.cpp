@@ -72,7 +72,7 @@ void TAboutVelarin::BuildDesign()
                                 {.name = "BitBtn1",
                                  .geometry = {112, 208, 75, 25},
                                  .caption = u"OK"_s,
-                                 .picture = u":/art/btn_ok.png"_s,
+                                 .picture = u":/art/btn_ok.bmp"_s,
                                  .pictureCells = kStandardPictureCells,
                                  .isDefault = true,
                                  .modalResult = PictureButton::mrOk});

@@ -90,14 +90,14 @@ void TVelarinInfo::BuildDesign()
                                 {.name = "BitBtn1",
                                  .geometry = {16, 288, 185, 49},
                                  .caption = u"ПРОДАЖА ПОРТАТИВНОЙ\r\nТЕХНИКИ НА "_s + siteName,
-                                 .picture = u":/art/btn_ok.png"_s,
+                                 .picture = u":/art/btn_ok.bmp"_s,
                                  .pictureCells = kStandardPictureCells,
                                  .isDefault = true});
     BitBtn3 = MakePictureButton(this,
                                 {.name = "BitBtn3",
                                  .geometry = {200, 288, 137, 49},
                                  .caption = u"ПОКИНУТЬ\r\n МОДУЛЬ"_s,
-                                 .picture = u":/art/btn_cancel.png"_s,
+                                 .picture = u":/art/btn_cancel.bmp"_s,
                                  .pictureCells = kStandardPictureCells,
                                  .isCancel = true,
                                  .modalResult = PictureButton::mrOk});
@@ -105,7 +105,7 @@ void TVelarinInfo::BuildDesign()
                                 {.name = "BitBtn2",
                                  .geometry = {336, 288, 185, 49},
                                  .caption = u"НАЧАТЬ ЗАРАБОТОК\r\nДЕНЕГ С "_s + siteName,
-                                 .picture = u":/art/btn_all.png"_s,
+                                 .picture = u":/art/btn_all.bmp"_s,
                                  .pictureCells = kStandardPictureCells,
                                  .isDefault = true});
 

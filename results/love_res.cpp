@@ -88,19 +88,19 @@ void TLoveRes::BuildDesign()
                                 {.name = "BitBtn2",
                                  .geometry = {96, 344, 105, 25},
                                  .caption = u"СОХРАНИТЬ"_s,
-                                 .picture = u":/art/btn_all.png"_s,
+                                 .picture = u":/art/btn_all.bmp"_s,
                                  .pictureCells = kStandardPictureCells});
     BitBtn3 = MakePictureButton(this,
                                 {.name = "BitBtn3",
                                  .geometry = {240, 344, 97, 25},
                                  .caption = u"СПРАВКА"_s,
-                                 .picture = u":/art/btn_help.png"_s,
+                                 .picture = u":/art/btn_help.bmp"_s,
                                  .pictureCells = kStandardPictureCells});
     BitBtn4 = MakePictureButton(this,
                                 {.name = "BitBtn4",
                                  .geometry = {376, 344, 97, 25},
                                  .caption = u"ВЫХОД"_s,
-                                 .picture = u":/art/btn_close.png"_s,
+                                 .picture = u":/art/btn_close.bmp"_s,
                                  .pictureCells = kStandardPictureCells});
 
     // The consultation button first, then the panel's fields in the

@@ -105,14 +105,14 @@ void TTestWin::BuildDesign()
     BitBtn4 = MakePictureButton(this,
                                 {.name = "BitBtn4",
                                  .geometry = {368, 456, 153, 49},
-                                 .picture = u":/art/advert_detector.png"_s,
+                                 .picture = u":/art/advert_detector.bmp"_s,
                                  .layout = PictureButton::GlyphLayout::GlyphTop,
                                  .pictureWords = u"Приобретите настоящий детектор лжи!"_s,
                                  .handCursor = true});
     BitBtn5 = MakePictureButton(this,
                                 {.name = "BitBtn5",
                                  .geometry = {168, 456, 153, 49},
-                                 .picture = u":/art/advert_site.png"_s,
+                                 .picture = u":/art/advert_site.bmp"_s,
                                  .layout = PictureButton::GlyphLayout::GlyphLeft,
                                  .pictureWords = u"Узнайте всё о любви и красоте на нашем сайте"_s,
                                  .handCursor = true});

@@ -39,9 +39,13 @@ constexpr QSize kGallerySize{1240, 900};
 constexpr int kMargin = 10;
 constexpr QColor kConsultationBlue{13, 14, 255};
 
+// The windows' pictures are baked into BMP files; the icon, with its alpha
+// channel, stays a PNG.
 QPixmap art(const char *name)
 {
-    return loadPicture(QStringLiteral(":/art/%1.png").arg(QLatin1String(name)));
+    const QLatin1StringView picture(name);
+    const QString suffix = picture == QLatin1StringView("icon") ? QStringLiteral("png") : QStringLiteral("bmp");
+    return loadPicture(QStringLiteral(":/art/%1.%2").arg(picture, suffix));
 }
 
 // A child area the size of a window's client area, with its own gradient.

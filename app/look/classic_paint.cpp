@@ -17,6 +17,9 @@ namespace velarin {
 
 namespace {
 
+// Picture pixels darker than this take part in the greyed (embossed) copy.
+constexpr int kEmbossDarkness = 192;
+
 // Dots sit where x + y is even, so the four sides meet in one unbroken
 // checker pattern whatever the rectangle's size.
 bool IsDot(int x, int y)
@@ -155,6 +158,40 @@ QPixmap WithTransparentKey(const QPixmap &picture)
         }
     }
     return QPixmap::fromImage(image);
+}
+
+// The greyed look of a picture without a disabled cell: its dark pixels
+// embossed, highlight one pixel down and right beneath shadow.
+QPixmap EmbossedCopy(const QPixmap &cell, const QPalette &palette)
+{
+    const QImage source = cell.toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage shape(source.size(), QImage::Format_ARGB32);
+    shape.fill(Qt::transparent);
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb pixel = source.pixel(x, y);
+            if (qAlpha(pixel) != 0 && qGray(pixel) < kEmbossDarkness)
+                shape.setPixel(x, y, qRgba(0, 0, 0, 255));
+        }
+    }
+    auto tinted = [&](const QColor &colour) {
+        QImage copy = shape;
+        QPainter painter(&copy);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(copy.rect(), colour);
+        return copy;
+    };
+    QImage result(source.size(), QImage::Format_ARGB32);
+    result.fill(Qt::transparent);
+    const qreal scale = source.devicePixelRatio();
+    QPainter painter(&result);
+    // One logical pixel down and right, whatever the picture's scale.
+    const int shift = qRound(scale);
+    painter.drawImage(shift, shift, tinted(clBtnHighlight.resolve(palette)));
+    painter.drawImage(0, 0, tinted(clBtnShadow.resolve(palette)));
+    painter.end();
+    result.setDevicePixelRatio(scale);
+    return QPixmap::fromImage(result);
 }
 
 }  // namespace velarin

@@ -44,4 +44,8 @@ void DrawSunkenEdge(QPainter &painter, const QRect &rect, const QPalette &palett
 // control's own face.
 QPixmap WithTransparentKey(const QPixmap &picture);
 
+// The greyed look of a picture that has no disabled cell of its own: its
+// dark pixels embossed, highlight one pixel down and right beneath shadow.
+QPixmap EmbossedCopy(const QPixmap &cell, const QPalette &palette);
+
 }  // namespace velarin

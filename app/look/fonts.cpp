@@ -1,15 +1,11 @@
 #include "app/look/fonts.h"
 
-#include "app/look/semi_bold.h"
-#include "app/look/strike_faces.h"
+#include "app/look/desktop_faces.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QMap>
 #include <QRawFont>
 #include <QtEndian>
 
@@ -20,14 +16,6 @@ namespace velarin {
 namespace {
 
 const QString kFontFolder = QStringLiteral("/usr/share/wine/fonts");
-const QString kTahomaFile = QStringLiteral("tahoma.ttf");
-const QString kTahomaBoldFile = QStringLiteral("tahomabd.ttf");
-const QString kMsSansSerifFile = QStringLiteral("ms_sans_serif.ttf");
-const QString kTahomaFamily = QStringLiteral("Tahoma");
-const QString kMsSansSerifFamily = QStringLiteral("MS Sans Serif");
-// The strikes traced into outlines, one family per strike: "%1" is the
-// strike's pixel size.
-const QString kTracedFamilyPattern = QStringLiteral("MS Sans Serif Traced %1");
 
 // Outline families with Cyrillic, in order of likeness, for heights and
 // faces the desktop fonts do not cover.
@@ -45,85 +33,6 @@ constexpr std::array kMsSansSerifStrikes = {Strike{11, 13}, Strike{13, 16}, Stri
 // OS/2 table: usWinAscent and usWinDescent.
 constexpr int kOs2WinAscentOffset = 74;
 constexpr int kOs2WinDescentOffset = 76;
-
-struct LoadedFaces
-{
-    bool attempted = false;
-    bool tahoma = false;
-    bool msSansSerif = false;
-    // The strikes by pixel size, kept for tracing when a dense screen asks
-    // for one. The font database holds on to the very same bytes, so
-    // keeping them costs no memory.
-    QMap<int, StrikeFaces> strikes;
-    // Pixel sizes traced so far: whether their family was registered.
-    QMap<int, bool> traced;
-};
-
-LoadedFaces &loadedFaces()
-{
-    static LoadedFaces faces;
-    return faces;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool addFont(const QByteArray &data, const QString &family)
-{
-    if (data.isEmpty())
-        return false;
-    const int id = QFontDatabase::addApplicationFontFromData(data);
-    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family);
-}
-
-// The bold file has the regular's strokes: registered semi-bold, it is
-// drawn emboldened (semi_bold.h).
-bool loadTahoma(const QDir &folder)
-{
-    const bool regular = addFont(readFile(folder.filePath(kTahomaFile)), kTahomaFamily);
-    const bool bold = addFont(markSemiBold(readFile(folder.filePath(kTahomaBoldFile))), kTahomaFamily);
-    return regular && bold;
-}
-
-// Each strike is registered as a face of its own, with an overstruck bold
-// beside it, so that every strike and its bold can be asked for by size.
-bool loadMsSansSerif(const QDir &folder, QMap<int, StrikeFaces> &strikes)
-{
-    const auto faces = readStrikeFaces(readFile(folder.filePath(kMsSansSerifFile)));
-    if (!faces)
-        return false;
-    bool all = true;
-    for (const StrikeFaces &face : *faces) {
-        all = addFont(face.regular, kMsSansSerifFamily) && all;
-        all = addFont(face.bold, kMsSansSerifFamily) && all;
-        strikes.insert(face.pixelSize, face);
-    }
-    return all;
-}
-
-// Traces the strike of `cell` pixels into an outline family of its own the
-// first time it is asked for: a screen of one device pixel per pixel never
-// needs it, and tracing every strike at start-up would cost time and
-// memory for nothing there.
-bool hasTracedStrike(int cell)
-{
-    LoadedFaces &faces = loadedFaces();
-    if (const auto done = faces.traced.constFind(cell); done != faces.traced.cend())
-        return *done;
-    bool registered = false;
-    if (const auto strike = faces.strikes.constFind(cell); strike != faces.strikes.cend()) {
-        const QString family = kTracedFamilyPattern.arg(cell);
-        if (const auto traced = traceStrikeFaces(*strike, family))
-            registered = addFont(traced->regular, family) && addFont(traced->bold, family);
-    }
-    faces.traced.insert(cell, registered);
-    return registered;
-}
 
 int strikeCell(int characterHeight)
 {
@@ -158,7 +67,7 @@ bool drawsAboveOneDevicePixel()
 
 QFont tracedStrikeFont(int cell, FontStyles styles)
 {
-    QFont font = makeFont({kTracedFamilyPattern.arg(cell)}, cell, styles);
+    QFont font = makeFont({desktop_faces::TracedFamily(cell)}, cell, styles);
     // Its edges already fall on whole pixels; hinting could only move them.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
@@ -173,32 +82,26 @@ QString defaultDesignFontFolder()
 
 void loadDesignFonts(const QString &folder)
 {
-    LoadedFaces &faces = loadedFaces();
-    if (faces.attempted)
-        return;
-    faces.attempted = true;
-    const QDir dir(folder);
-    faces.tahoma = loadTahoma(dir);
-    faces.msSansSerif = loadMsSansSerif(dir, faces.strikes);
+    desktop_faces::SetFolder(folder);
 }
 
 bool hasDesignTypeface(Typeface face)
 {
-    const LoadedFaces &faces = loadedFaces();
-    return face == Typeface::Tahoma ? faces.tahoma : faces.msSansSerif;
+    return face == Typeface::Tahoma ? desktop_faces::Tahoma() : desktop_faces::MsSansSerif();
 }
 
 QFont designFont(Typeface face, int characterHeight, FontStyles styles)
 {
-    if (face == Typeface::MsSansSerif && hasDesignTypeface(face)) {
-        if (const int cell = strikeCell(characterHeight)) {
-            if (drawsAboveOneDevicePixel() && hasTracedStrike(cell))
+    const bool bold = styles.testFlag(FontStyle::Bold);
+    if (face == Typeface::MsSansSerif) {
+        if (const int cell = strikeCell(characterHeight); cell && desktop_faces::Strike(cell, bold)) {
+            if (drawsAboveOneDevicePixel() && desktop_faces::TracedStrike(cell))
                 return tracedStrikeFont(cell, styles);
-            return makeFont({kMsSansSerifFamily}, cell, styles);
+            return makeFont({desktop_faces::kMsSansSerifFamily}, cell, styles);
         }
     }
-    if (face == Typeface::Tahoma && hasDesignTypeface(face))
-        return makeFont({kTahomaFamily}, characterHeight, styles);
+    if (face == Typeface::Tahoma && desktop_faces::Tahoma())
+        return makeFont({desktop_faces::kTahomaFamily}, characterHeight, styles);
     // An outline face: its pixel size is the em height, which is the
     // character height.
     return makeFont(kSubstituteFamilies, characterHeight, styles);

@@ -5,8 +5,8 @@
 //
 // The two typefaces come from the desktop fonts shipped with the Windows
 // compatibility layer (Debian's fonts-wine), which fontconfig does not
-// search: loadDesignFonts() registers them with the application once, at
-// start-up. "MS Sans Serif" there is a bitmap face with three strikes whose
+// search: each is registered with the application the first time
+// designFont() gives a font of it (desktop_faces.h). "MS Sans Serif" there is a bitmap face with three strikes whose
 // character heights are 11, 13 and 16 px; any other height, and both faces
 // when their files are missing, fall back to an outline family with
 // Cyrillic that keeps the character height. On a screen of more than one
@@ -31,13 +31,14 @@ inline constexpr int kWindowFontHeight = 11;
 // Where the desktop font files are looked for.
 QString defaultDesignFontFolder();
 
-// Registers Tahoma (regular and bold) and the strikes of MS Sans Serif
-// (regular and an overstruck bold) from `folder`. Call once after the
-// application object exists; later calls do nothing. Missing or unreadable
-// files are skipped: designFont() then falls back.
+// Takes the desktop font files from `folder`: Tahoma (regular and bold) and
+// the strikes of MS Sans Serif (regular and an overstruck bold). Call once
+// after the application object exists; later calls do nothing. Missing or
+// unreadable files are refused when first needed: designFont() then falls
+// back.
 void loadDesignFonts(const QString &folder = defaultDesignFontFolder());
 
-// True when loadDesignFonts() registered the face.
+// True when the face's files are there and can be used.
 bool hasDesignTypeface(Typeface face);
 
 QFont designFont(Typeface face, int characterHeight, FontStyles styles = FontStyle::Regular);

@@ -43,7 +43,7 @@ QList<GradientBand> gradientBands(const QColor &start, const QColor &stop, int h
 
 GradientBackground::GradientBackground(QWidget *parent) : QWidget(parent)
 {
-    // Every pixel is painted from the buffer: nothing to erase first.
+    // The bands cover every pixel: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     followParent();
 }
@@ -51,37 +51,22 @@ GradientBackground::GradientBackground(QWidget *parent) : QWidget(parent)
 void GradientBackground::setStartColour(ColourRef colour)
 {
     m_startColour = colour;
-    renderBuffer();
     update();
 }
 
 void GradientBackground::setStopColour(ColourRef colour)
 {
     m_stopColour = colour;
-    renderBuffer();
     update();
 }
 
+// The bands are drawn straight onto the window's backing store, which
+// already holds the whole window off-screen and puts it on the screen in
+// one piece: a buffer of its own would be a second window-sized copy.
 void GradientBackground::paintEvent(QPaintEvent *)
 {
-    if (m_buffer.isNull())
-        renderBuffer();
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_buffer);
-}
-
-void GradientBackground::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    renderBuffer();
-}
-
-void GradientBackground::changeEvent(QEvent *event)
-{
-    // System colours are resolved when drawn: a new palette means new bands.
-    if (event->type() == QEvent::PaletteChange)
-        renderBuffer();
-    QWidget::changeEvent(event);
+    drawBands(painter);
 }
 
 bool GradientBackground::event(QEvent *event)
@@ -108,17 +93,6 @@ void GradientBackground::followParent()
     m_followed->installEventFilter(this);
     setGeometry(m_followed->rect());
     lower();
-}
-
-void GradientBackground::renderBuffer()
-{
-    const qreal ratio = devicePixelRatioF();
-    m_buffer = QPixmap(size() * ratio);
-    m_buffer.setDevicePixelRatio(ratio);
-    if (m_buffer.isNull())
-        return;
-    QPainter painter(&m_buffer);
-    drawBands(painter);
 }
 
 void GradientBackground::drawBands(QPainter &painter) const

@@ -7,7 +7,6 @@
 #include "app/look/colours.h"
 
 #include <QList>
-#include <QPixmap>
 #include <QWidget>
 
 namespace velarin {
@@ -41,19 +40,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void followParent();
-    void renderBuffer();
     void drawBands(QPainter &painter) const;
 
     ColourRef m_startColour = clBlue;
     ColourRef m_stopColour = clBlack;
-    QPixmap m_buffer;
     QWidget *m_followed = nullptr;
 };
 

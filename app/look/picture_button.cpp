@@ -19,42 +19,6 @@ constexpr int kFocusInset = 4;  // dotted focus rectangle, from the bounds (or t
 constexpr int kPressedShift = 1;  // content moves right and down while pressed
 constexpr QSize kMinimumSize{75, 25};  // the classic button size
 constexpr QSize kContentMargins{16, 10};
-// Picture pixels darker than this take part in the greyed (embossed) copy.
-constexpr int kEmbossDarkness = 192;
-
-// The greyed look of a picture without a disabled cell: its dark pixels
-// embossed, highlight one pixel down and right beneath shadow.
-QPixmap Embossed(const QPixmap &cell, const QPalette &palette)
-{
-    const QImage source = cell.toImage().convertToFormat(QImage::Format_ARGB32);
-    QImage shape(source.size(), QImage::Format_ARGB32);
-    shape.fill(Qt::transparent);
-    for (int y = 0; y < source.height(); ++y) {
-        for (int x = 0; x < source.width(); ++x) {
-            const QRgb pixel = source.pixel(x, y);
-            if (qAlpha(pixel) != 0 && qGray(pixel) < kEmbossDarkness)
-                shape.setPixel(x, y, qRgba(0, 0, 0, 255));
-        }
-    }
-    auto tinted = [&](const QColor &colour) {
-        QImage copy = shape;
-        QPainter painter(&copy);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(copy.rect(), colour);
-        return copy;
-    };
-    QImage result(source.size(), QImage::Format_ARGB32);
-    result.fill(Qt::transparent);
-    const qreal scale = source.devicePixelRatio();
-    QPainter painter(&result);
-    // One logical pixel down and right, whatever the picture's scale.
-    const int shift = qRound(scale);
-    painter.drawImage(shift, shift, tinted(clBtnHighlight.resolve(palette)));
-    painter.drawImage(0, 0, tinted(clBtnShadow.resolve(palette)));
-    painter.end();
-    result.setDevicePixelRatio(scale);
-    return QPixmap::fromImage(result);
-}
 
 }  // namespace
 
@@ -133,7 +97,7 @@ bool PictureButton::showsDefaultFrame() const
 
 QSize PictureButton::sizeHint() const
 {
-    const QSize glyphSize = m_normalCell.deviceIndependentSize().toSize();
+    const QSize glyphSize = normalCell().deviceIndependentSize().toSize();
     const QSize textSize = captionSize(captionLines());
     const bool both = !glyphSize.isEmpty() && !textSize.isEmpty();
     const int gap = both ? m_spacing : 0;
@@ -250,9 +214,23 @@ void PictureButton::drawCaption(QPainter &painter, const QRect &block, const QSt
     }
 }
 
+QPixmap PictureButton::normalCell() const
+{
+    if (!m_cellsReady)
+        makeCells();
+    return m_normalCell;
+}
+
 QPixmap PictureButton::currentCell() const
 {
-    return isEnabled() ? m_normalCell : m_disabledCell;
+    const QPixmap normal = normalCell();
+    if (isEnabled())
+        return normal;
+    // A strip without a disabled cell is greyed the first time the button
+    // shows disabled: most never do.
+    if (m_disabledCell.isNull() && !normal.isNull())
+        m_disabledCell = EmbossedCopy(normal, palette());
+    return m_disabledCell;
 }
 
 QStringList PictureButton::captionLines() const
@@ -278,21 +256,31 @@ QSize PictureButton::cellSize() const
     return currentCell().deviceIndependentSize().toSize();
 }
 
+// The cells are cut from the strip when first drawn or measured.
 void PictureButton::rebuildCells()
 {
+    m_cellsReady = false;
     m_normalCell = {};
     m_disabledCell = {};
-    if (!m_glyph.isNull()) {
-        // The key colour is that of the whole strip's bottom-left pixel.
-        // (Cells are cut in device pixels: a high-DPI twin has twice as many.)
-        const QPixmap keyed = WithTransparentKey(m_glyph);
-        const int cellWidth = keyed.width() / m_numGlyphs;
-        m_normalCell = keyed.copy(0, 0, cellWidth, keyed.height());
-        m_disabledCell =
-            m_numGlyphs >= 2 ? keyed.copy(cellWidth, 0, cellWidth, keyed.height()) : Embossed(m_normalCell, palette());
-    }
     updateGeometry();
     update();
+}
+
+void PictureButton::makeCells() const
+{
+    m_cellsReady = true;
+    if (m_glyph.isNull())
+        return;
+    // The key colour is that of the whole strip's bottom-left pixel.
+    // (Cells are cut in device pixels: a high-DPI twin has twice as many.)
+    const QPixmap keyed = WithTransparentKey(m_glyph);
+    if (m_numGlyphs == 1) {
+        m_normalCell = keyed;
+        return;
+    }
+    const int cellWidth = keyed.width() / m_numGlyphs;
+    m_normalCell = keyed.copy(0, 0, cellWidth, keyed.height());
+    m_disabledCell = keyed.copy(cellWidth, 0, cellWidth, keyed.height());
 }
 
 }  // namespace velarin

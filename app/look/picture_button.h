@@ -72,15 +72,19 @@ private:
     void drawFrame(QPainter &painter, QRect &inside) const;
     void drawContent(QPainter &painter) const;
     void drawCaption(QPainter &painter, const QRect &block, const QStringList &lines) const;
+    QPixmap normalCell() const;
     QPixmap currentCell() const;
     QSize cellSize() const;  // in logical pixels
     QStringList captionLines() const;
     QSize captionSize(const QStringList &lines) const;
     void rebuildCells();
+    void makeCells() const;
 
     QPixmap m_glyph;
-    QPixmap m_normalCell;  // keyed, ready to draw
-    QPixmap m_disabledCell;  // keyed; the normal cell greyed when the strip has one
+    // Cut from the strip and keyed when first needed.
+    mutable bool m_cellsReady = false;
+    mutable QPixmap m_normalCell;
+    mutable QPixmap m_disabledCell;  // the strip's second cell, or the normal one greyed
     int m_numGlyphs = 1;
     GlyphLayout m_glyphLayout = GlyphLayout::GlyphLeft;
     int m_spacing = 4;

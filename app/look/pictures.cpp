@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImageReader>
 
 namespace velarin {
 
@@ -10,6 +12,31 @@ namespace {
 
 const QString kTwinMark = QStringLiteral("@2x");
 constexpr qreal kTwinRatio = 2.0;
+
+// Read in the format the file's suffix names: the reader then asks no
+// image plugin to guess it.
+QPixmap Read(const QString &path)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    return QPixmap::fromImage(reader.read());
+}
+
+QPixmap ReadAtDensity(const QString &path)
+{
+    // The highest ratio of all screens, as icons choose theirs: on a plainer
+    // screen the twin is scaled down, which keeps it sharper than the plain
+    // picture scaled up on a denser one.
+    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
+        const QString twin = doubleSizeTwin(path);
+        if (QFile::exists(twin)) {
+            QPixmap picture = Read(twin);
+            picture.setDevicePixelRatio(kTwinRatio);
+            if (!picture.isNull())
+                return picture;
+        }
+    }
+    return Read(path);
+}
 
 }  // namespace
 
@@ -24,20 +51,13 @@ QString doubleSizeTwin(const QString &path)
 
 QPixmap loadPicture(const QString &path)
 {
-    // The highest ratio of all screens, as icons choose theirs: on a plainer
-    // screen the twin is scaled down, which keeps it sharper than the plain
-    // picture scaled up on a denser one.
-    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
-        const QString twin = doubleSizeTwin(path);
-        if (QFile::exists(twin)) {
-            QPixmap picture(twin);
-            // The image reader marks "@2x" files itself; say so anyway.
-            picture.setDevicePixelRatio(kTwinRatio);
-            if (!picture.isNull())
-                return picture;
-        }
-    }
-    return QPixmap(path);
+    // Each picture is read once for the whole run; windows that show the
+    // same one share it.
+    static QHash<QString, QPixmap> loaded;
+    auto found = loaded.constFind(path);
+    if (found == loaded.cend())
+        found = loaded.insert(path, ReadAtDensity(path));
+    return *found;
 }
 
 }  // namespace velarin

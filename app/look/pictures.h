@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's pictures. Each picture of the artwork has a twin drawn at
-// twice the size beside it ("name@2x.png" for "name.png"). A plain pixmap
+// twice the size beside it ("name@2x.bmp" for "name.bmp"). A plain pixmap
 // loaded by name takes the plain file whatever the screen; loadPicture()
 // takes the twin where the screens draw at more than one device pixel per
 // pixel, marked with its device pixel ratio, so that the controls draw it
@@ -12,7 +12,7 @@
 
 namespace velarin {
 
-// The picture at `path` (":/art/name.png"), or its "@2x" twin when any
+// The picture at `path` (":/art/name.bmp"), or its "@2x" twin when any
 // screen draws above one device pixel per pixel and the twin exists.
 QPixmap loadPicture(const QString &path);
 

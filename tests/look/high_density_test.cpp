@@ -197,7 +197,7 @@ void HighDensityTest::picturesComeAtTheScreensDensity()
 {
     const QDir art(u":/art"_s);
     const QStringList pictures =
-        art.entryList({u"*.png"_s}, QDir::Files).filter(QRegularExpression(u"^[^@]+\\.png$"_s));
+        art.entryList({u"*.bmp"_s, u"*.png"_s}, QDir::Files).filter(QRegularExpression(u"^[^@]+\\.(bmp|png)$"_s));
     QVERIFY(pictures.size() >= 10);
     const int density = Density();
     for (const QString &name : pictures) {
@@ -229,7 +229,7 @@ void HighDensityTest::twinNames_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("twin");
-    QTest::newRow("resource") << u":/art/main.png"_s << u":/art/main@2x.png"_s;
+    QTest::newRow("resource") << u":/art/main.bmp"_s << u":/art/main@2x.bmp"_s;
     QTest::newRow("two dots") << u"/tmp/cards.v2/site.card.png"_s << u"/tmp/cards.v2/site.card@2x.png"_s;
     QTest::newRow("no suffix") << u"/tmp/cards.v2/site"_s << u"/tmp/cards.v2/site@2x"_s;
 }

@@ -119,9 +119,9 @@ void Form1Test::shapedWithRoundDiscs()
 
 void Form1Test::pictureDrawnUnscaledFromItsOffset()
 {
-    const QImage picture(u":/art/main.png"_s);
+    const QImage picture(u":/art/main.bmp"_s);
     QVERIFY(!picture.isNull());
-    const QImage infoDisc(u":/art/info_disc.png"_s);
+    const QImage infoDisc(u":/art/info_disc.bmp"_s);
     QVERIFY(!infoDisc.isNull());
     // With the focus away from the discs, so no focus ring is drawn over them.
     ControlOf<ExitSwitch>(m_form, "RxSwitch1")->setFocus();

@@ -29,7 +29,7 @@ constexpr int kDensity = 2;
 
 // The main picture stands at (-16, -24) of the main window; a patch of the
 // window clear of its buttons and switch shows the picture itself.
-const QString kMainPictureTwin = u":/art/main@2x.png"_s;
+const QString kMainPictureTwin = u":/art/main@2x.bmp"_s;
 constexpr QPoint kMainPictureOffset(16, 24);
 constexpr QRect kMainPicturePatch(150, 90, 200, 100);
 
