@@ -125,8 +125,20 @@ QByteArray emboldenBitmapStrike(const QByteArray &strikeFont)
 
 int bitmapStrikePixelSize(const QByteArray &strike)
 {
-    const auto single = readSingleStrike(strike);
-    return single ? quint8(single->second.sizeRecord[kSizeRecordPpemY]) : 0;
+    // The size stands in the bitmap index's one size record: no glyph
+    // needs reading for it.
+    if (strike.size() < 12)
+        return 0;
+    auto tables = readTables(strike);
+    if (!tables)
+        return 0;
+    const Table *index = findTable(*tables, tag("EBLC"));
+    if (!index)
+        return 0;
+    Reader in(index->data);
+    const quint32 sizes = in.read<quint32>(4);
+    const quint8 pixelSize = in.read<quint8>(8 + kSizeRecordPpemY);
+    return in.ok() && sizes == 1 ? pixelSize : 0;
 }
 
 }  // namespace velarin
