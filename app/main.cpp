@@ -12,6 +12,7 @@
 #include "app/shell/app_title.h"
 #include "app/shell/classic_look.h"
 #include "app/shell/display_guard.h"
+#include "app/shell/first_paint.h"
 #include "app/shell/platform_choice.h"
 #include "app/window_set.h"
 
@@ -32,6 +33,9 @@ int main(int argc, char *argv[])
 
     velarin::CreateWindowSet();
     velarin::Windows().Form1->show();
+    // What nothing on the screen needs yet waits until the main window is
+    // on it.
+    velarin::AfterFirstPaint(velarin::Windows().Form1, velarin::PrepareWindowSet);
     const int status = QApplication::exec();
     velarin::DestroyWindowSet();
     return status;

@@ -1,6 +1,7 @@
 #include "app/window_set.h"
 
 #include "app/form1.h"
+#include "app/look/fonts.h"
 #include "info/about_velarin.h"
 #include "info/velarin_info.h"
 #include "results/love_res.h"
@@ -32,6 +33,12 @@ void CreateWindowSet()
     QObject::connect(w.Form1, &TForm1::testRequested, w.TestWin, &TTestWin::exec);
     QObject::connect(w.TestWin, &TTestWin::resultsRequested, w.LoveRes, &TLoveRes::ShowEvaluation);
     QObject::connect(w.TestWin, &TTestWin::aboutRequested, w.AboutVelarin, &TAboutVelarin::exec);
+}
+
+void PrepareWindowSet()
+{
+    prepareDesignFonts();
+    Windows().TestWin->EnsureDesign();
 }
 
 void DestroyWindowSet()

@@ -32,6 +32,12 @@ TWindowSet &Windows();
 // shown yet.
 void CreateWindowSet();
 
+// Gets ready, while the user looks at the main window, what the next
+// windows will want at once: the fonts they ask for, and the controls of
+// the test window, which the start button opens. The other windows build
+// theirs when first shown.
+void PrepareWindowSet();
+
 // Destroys the windows, last created first.
 void DestroyWindowSet();
 

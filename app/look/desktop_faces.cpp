@@ -121,6 +121,14 @@ bool Strike(int cell, bool bold)
     });
 }
 
+void AllStrikes()
+{
+    if (!MsSansSerif())
+        return;
+    for (const int cell : registry().strikes.keys())
+        Strike(cell, true);
+}
+
 bool TracedStrike(int cell)
 {
     if (!Strike(cell, true))

@@ -27,6 +27,9 @@ bool MsSansSerif();
 // cannot be registered.
 bool Strike(int cell, bool bold);
 
+// Registers every strike, regular and bold, unless done.
+void AllStrikes();
+
 // Registers the strike of `cell` pixels and its bold traced into outlines,
 // in a family of their own (TracedFamily), unless done; for screens of more
 // than one device pixel per pixel.

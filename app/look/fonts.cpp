@@ -85,6 +85,13 @@ void loadDesignFonts(const QString &folder)
     desktop_faces::SetFolder(folder);
 }
 
+void prepareDesignFonts()
+{
+    desktop_faces::AllStrikes();
+    // The database takes new faces in when next asked for its families.
+    QFontDatabase::families();
+}
+
 bool hasDesignTypeface(Typeface face)
 {
     return face == Typeface::Tahoma ? desktop_faces::Tahoma() : desktop_faces::MsSansSerif();

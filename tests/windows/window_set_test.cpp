@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "app/form1.h"
 #include "app/look/fonts.h"
@@ -27,6 +28,7 @@ private slots:
         InstallClassicLook();
     }
     void createsFiveHiddenWindowsInOrder();
+    void hiddenWindowsBuildTheirControlsLater();
     void destroyingForgetsEveryWindow();
 };
 
@@ -58,6 +60,26 @@ void WindowSetTest::createsFiveHiddenWindowsInOrder()
     QCOMPARE(w.TestWin->objectName(), QStringLiteral("TestWin"));
     QCOMPARE(w.LoveRes->objectName(), QStringLiteral("LoveRes"));
     QCOMPARE(w.AboutVelarin->objectName(), QStringLiteral("AboutVelarin"));
+}
+
+// Start-up creates the four hidden windows without their controls; the test
+// window gets its own ahead of its showing, the others at their first one.
+void WindowSetTest::hiddenWindowsBuildTheirControlsLater()
+{
+    const TWindowSet &w = Windows();
+    const auto built = [](const QWidget *window) { return window->findChild<QWidget *>() != nullptr; };
+    QVERIFY(built(w.Form1));
+    for (const QWidget *window :
+         std::initializer_list<const QWidget *>{w.VelarinInfo, w.TestWin, w.LoveRes, w.AboutVelarin})
+        QVERIFY2(!built(window), qPrintable(window->objectName()));
+
+    PrepareWindowSet();
+    QVERIFY(built(w.TestWin));
+    QVERIFY(!built(w.LoveRes));
+
+    QTimer::singleShot(0, w.AboutVelarin, [&] { w.AboutVelarin->done(0); });
+    w.AboutVelarin->exec();
+    QVERIFY(built(w.AboutVelarin));
 }
 
 void WindowSetTest::destroyingForgetsEveryWindow()
