@@ -24,17 +24,10 @@ constexpr ColourRef kLabelColour = clYellow;
 }  // namespace
 
 TAboutVelarin::TAboutVelarin(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : LazyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     ApplyWindowDesign(
         this, {.name = "AboutVelarin", .caption = u"О программе"_s, .clientSize = {311, 243}, .resizable = true});
-}
-
-void TAboutVelarin::setVisible(bool visible)
-{
-    if (visible)
-        EnsureDesign();
-    QDialog::setVisible(visible);
 }
 
 // The controls, built on the first showing.

@@ -4,8 +4,6 @@
 // developer's name, which starts a new e-mail message to the makers. The
 // test window shows it modally; it always opens at the same place.
 
-#include <QDialog>
-
 #include "app/look/lazy_design.h"
 
 namespace velarin {
@@ -16,7 +14,7 @@ class Separator;
 class ShadowLabel;
 class TextLabel;
 
-class TAboutVelarin : public QDialog, public LazyDesign
+class TAboutVelarin : public LazyDialog
 {
     Q_OBJECT
 
@@ -25,10 +23,6 @@ public:
 
 private slots:
     void Label2Click();
-
-public:
-    // Builds the controls on the first showing.
-    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

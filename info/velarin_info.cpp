@@ -47,19 +47,12 @@ QString SponsorText(const QString &siteName)
 }  // namespace
 
 TVelarinInfo::TVelarinInfo(QWidget *parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : LazyDialog(parent,
+                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                     | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     ApplyWindowDesign(
         this, {.name = "VelarinInfo", .caption = u"VelarinInfo"_s, .clientSize = {536, 349}, .resizable = true});
-}
-
-void TVelarinInfo::setVisible(bool visible)
-{
-    if (visible)
-        EnsureDesign();
-    QDialog::setVisible(visible);
 }
 
 // The controls, built on the first showing.

@@ -5,8 +5,6 @@
 // results record to the makers. The main window shows it modally; it opens
 // centred the first time and afterwards wherever it was left.
 
-#include <QDialog>
-
 #include "app/look/lazy_design.h"
 
 namespace velarin {
@@ -16,7 +14,7 @@ class PictureButton;
 class Separator;
 class ShadowLabel;
 
-class TVelarinInfo : public QDialog, public LazyDesign
+class TVelarinInfo : public LazyDialog
 {
     Q_OBJECT
 
@@ -26,10 +24,6 @@ public:
 private slots:
     // Both sponsor buttons.
     void BitBtn1Click();
-
-public:
-    // Builds the controls on the first showing.
-    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -43,17 +43,10 @@ const QString kScoringHelp = u"Каждый ответ имеет свою сл�
 }  // namespace
 
 TLoveRes::TLoveRes(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_programFolder(ProgramFolder())
+    : LazyDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_programFolder(ProgramFolder())
 {
     ApplyWindowDesign(this, {.name = "LoveRes", .caption = u"LoveRes"_s, .clientSize = {579, 501}});
     FormCreate();
-}
-
-void TLoveRes::setVisible(bool visible)
-{
-    if (visible)
-        EnsureDesign();
-    QDialog::setVisible(visible);
 }
 
 // The controls, built on the first showing.

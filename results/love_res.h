@@ -5,8 +5,6 @@
 // program. It owns the record, which only grows during a run: every save
 // appends one block and writes all blocks so far.
 
-#include <QDialog>
-
 #include "app/look/lazy_design.h"
 #include <QString>
 
@@ -26,7 +24,7 @@ class Separator;
 class ShadowLabel;
 class TextLabel;
 
-class TLoveRes : public QDialog, public LazyDesign
+class TLoveRes : public LazyDialog
 {
     Q_OBJECT
 
@@ -49,10 +47,6 @@ private slots:
     void BitBtn2Click();
     void BitBtn3Click();
     void BitBtn4Click();
-
-public:
-    // Builds the controls on the first showing.
-    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

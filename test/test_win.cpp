@@ -40,17 +40,10 @@ QStringList StatementTexts()
 
 }  // namespace
 
-TTestWin::TTestWin(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TTestWin::TTestWin(QWidget *parent) : LazyDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     ApplyWindowDesign(this, {.name = "TestWin", .caption = u"TestWin"_s, .clientSize = {708, 539}});
     FormCreate();
-}
-
-void TTestWin::setVisible(bool visible)
-{
-    if (visible)
-        EnsureDesign();
-    QDialog::setVisible(visible);
 }
 
 // The controls, built on the first showing.

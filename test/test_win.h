@@ -6,8 +6,6 @@
 // showings, it keeps its ticks for the whole run. The windows it opens are
 // asked for through its signals.
 
-#include <QDialog>
-
 #include "app/look/lazy_design.h"
 
 #include "test/scoring.h"
@@ -22,7 +20,7 @@ class Separator;
 class ShadowLabel;
 class TextLabel;
 
-class TTestWin : public QDialog, public LazyDesign
+class TTestWin : public LazyDialog
 {
     Q_OBJECT
 
@@ -45,10 +43,6 @@ private slots:
     void BitBtn3Click();
     void BitBtn4Click();
     void BitBtn5Click();
-
-public:
-    // Builds the controls on the first showing.
-    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,16 +1,20 @@
 #pragma once
 
-// A window whose controls are built when it is first shown, not when it is
+// A dialog whose controls are built when it is first shown, not when it is
 // created: a hidden window then costs start-up only its own object. The
-// window calls EnsureDesign() from setVisible(true), before it is mapped,
-// so it never shows half built, and from any public method that reads its
-// controls.
+// build happens in setVisible(true), before the window is mapped, so it
+// never shows half built; a public method that reads the controls calls
+// EnsureDesign() first.
+
+#include <QDialog>
 
 namespace velarin {
 
-class LazyDesign
+class LazyDialog : public QDialog
 {
 public:
+    using QDialog::QDialog;
+
     // Builds the controls unless they are built already.
     void EnsureDesign()
     {
@@ -20,9 +24,14 @@ public:
         BuildDesign();
     }
 
+    void setVisible(bool visible) override
+    {
+        if (visible)
+            EnsureDesign();
+        QDialog::setVisible(visible);
+    }
+
 protected:
-    LazyDesign() = default;
-    ~LazyDesign() = default;
     virtual void BuildDesign() = 0;
 
 private:

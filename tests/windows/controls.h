@@ -14,7 +14,7 @@ namespace velarin::testing {
 // ask for a control before that.
 inline void EnsureControls(const QWidget *window)
 {
-    if (auto *lazy = dynamic_cast<LazyDesign *>(const_cast<QWidget *>(window)))
+    if (auto *lazy = dynamic_cast<LazyDialog *>(const_cast<QWidget *>(window)))
         lazy->EnsureDesign();
 }
 
