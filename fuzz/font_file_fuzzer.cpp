@@ -1,6 +1,7 @@
-// Fuzzes the font file reader with the bytes of a face file, taken the way
-// the program takes its bitmap face: split into strikes, each with an
-// overstruck bold, each traced into outlines; and the same bytes straight
+// Fuzzes the font file reader with the bytes of a face file, taken through
+// every step the program takes on its bitmap face (one strike at a time
+// there, all at once here): split into strikes, each with an overstruck
+// bold, each traced into outlines; and the same bytes straight
 // into the single-strike readers. Nothing may crash or run away, and every
 // face the reader writes must read back as itself.
 

@@ -1,5 +1,6 @@
 #include "app/look/pictures.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -52,8 +53,14 @@ QString doubleSizeTwin(const QString &path)
 QPixmap loadPicture(const QString &path)
 {
     // Each picture is read once for the whole run; windows that show the
-    // same one share it.
+    // same one share it. The pictures go with the application object, which
+    // pixmaps must not outlive.
     static QHash<QString, QPixmap> loaded;
+    static const bool clearedAtExit = [] {
+        qAddPostRoutine([] { loaded.clear(); });
+        return true;
+    }();
+    Q_UNUSED(clearedAtExit)
     auto found = loaded.constFind(path);
     if (found == loaded.cend())
         found = loaded.insert(path, ReadAtDensity(path));

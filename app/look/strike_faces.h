@@ -1,10 +1,11 @@
 #pragma once
 
-// The bitmap face as the program registers it: every strike split out with
-// an overstruck bold beside it and, for screens of more than one device
-// pixel per pixel, a strike traced into outlines when one is asked for.
-// It needs no more of Qt than byte arrays, so the font fuzzer runs it just
-// as the program does.
+// The bitmap face taken whole: every strike split out with an overstruck
+// bold beside it and, for screens of more than one device pixel per pixel,
+// a strike traced into outlines. The program takes the same steps one
+// strike at a time, when a font of it is first asked for (desktop_faces.h);
+// done all at once here, they let the font fuzzer and the tests check a
+// face whole. It needs no more of Qt than byte arrays.
 
 #include <QByteArray>
 #include <QList>
