@@ -12,10 +12,10 @@
 #include <QByteArray>
 #include <QString>
 
-#include "app/look/bitmap_strikes.h"
-#include "app/look/font_tables.h"
-#include "app/look/strike_faces.h"
-#include "app/look/strike_outlines.h"
+#include "app/font_files/bitmap_strikes.h"
+#include "app/font_files/font_tables.h"
+#include "app/font_files/strike_faces.h"
+#include "app/font_files/strike_outlines.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <QFile>
 #include <QString>
 
-#include "app/look/font_tables.h"
-#include "app/look/strike_faces.h"
-#include "app/look/strike_tables.h"
+#include "app/font_files/font_tables.h"
+#include "app/font_files/strike_faces.h"
+#include "app/font_files/strike_tables.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ scale=${3:-1}
 
 if [ -z "${VELARIN_SHOTS_INSIDE:-}" ]; then
     export VELARIN_SHOTS_INSIDE=1 QT_SCALE_FACTOR=$scale
-    exec "$here/../tests/with-xvfb.sh" -s "$((1024 * scale))x$((768 * scale))x24" "${wm[@]}" "$0" "$exe" "$out" "$scale"
+    exec "$here/../autotests/with-xvfb.sh" -s "$((1024 * scale))x$((768 * scale))x24" "${wm[@]}" "$0" "$exe" "$out" "$scale"
 fi
 
 work=$(mktemp -d)

@@ -1,8 +1,8 @@
 #include "app/look/desktop_faces.h"
 
-#include "app/look/bitmap_strikes.h"
-#include "app/look/semi_bold.h"
-#include "app/look/strike_faces.h"
+#include "app/font_files/bitmap_strikes.h"
+#include "app/font_files/semi_bold.h"
+#include "app/font_files/strike_faces.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "app/look/picture_button.h"
 
-#include "app/look/captions.h"
+#include "app/shell/captions.h"
 #include "app/look/classic_paint.h"
 #include "app/look/fonts.h"
 

@@ -1,6 +1,6 @@
 #include "app/look/text_label.h"
 
-#include "app/look/captions.h"
+#include "app/shell/captions.h"
 #include "app/look/fonts.h"
 
 #include <QMetaMethod>

@@ -1,6 +1,6 @@
 #include "app/shell/messages.h"
 
-#include "app/look/captions.h"
+#include "app/shell/captions.h"
 #include "app/shell/app_title.h"
 #include "app/shell/placement.h"
 

@@ -1,0 +1,298 @@
+// The five windows as a screen reader meets them: walking each window's
+// accessible tree reaches every control a user can act on, each with a
+// role that says what it is and a name to announce it by; and the names
+// and states of the controls whose captions are pictures or line-broken.
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTest>
+
+#include "app/form1.h"
+#include "app/look/accessibility.h"
+#include "app/look/check_list.h"
+#include "app/look/exit_switch.h"
+#include "app/look/fonts.h"
+#include "app/look/picture_button.h"
+#include "app/look/shadow_label.h"
+#include "app/shell/classic_look.h"
+#include "app/window_set.h"
+#include "info/about_velarin.h"
+#include "info/velarin_info.h"
+#include "results/love_res.h"
+#include "test/statement_bank.h"
+#include "test/test_win.h"
+#include "autotests/windows/controls.h"
+#include "autotests/windows/modal_support.h"
+
+using namespace velarin;
+using namespace velarin::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAccessibleInterface *Accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// Roles of things a user acts on: each needs a name to be announced by.
+bool IsInteractive(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::List:
+    case QAccessible::ListItem:
+    case QAccessible::Link:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Roles that say nothing about a control a user could act on.
+bool SaysNothing(QAccessible::Role role)
+{
+    return role == QAccessible::NoRole || role == QAccessible::Client || role == QAccessible::Whitespace;
+}
+
+struct Walk
+{
+    QSet<QObject *> reached;
+    QStringList faults;
+
+    void visit(QAccessibleInterface *node, const QString &path)
+    {
+        if (!node || !node->isValid()) {
+            faults << path + u": an invalid interface"_s;
+            return;
+        }
+        if (QObject *object = node->object())
+            reached.insert(object);
+        const QString here = path + u'/' + (node->object() ? node->object()->objectName() : QString()) + u'('
+            + QString::number(node->role()) + u')';
+        if (IsInteractive(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty())
+            faults << here + u": no name"_s;
+        for (int i = 0; i < node->childCount(); ++i)
+            visit(node->child(i), here);
+    }
+};
+
+// What a user can act on: whatever takes the focus by Tab, and buttons.
+bool ActsOnIt(const QWidget *widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) || qobject_cast<const QAbstractButton *>(widget)
+        || qobject_cast<const ExitSwitch *>(widget);
+}
+
+QString Name(QObject *object)
+{
+    return Accessible(object)->text(QAccessible::Name);
+}
+
+}  // namespace
+
+class AccessibilityWalkTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyControlHasARoleAndAName_data();
+    void everyControlHasARoleAndAName();
+    void mainWindow();
+    void testWindow();
+    void resultsWindow();
+    void informationWindows();
+    void informationMessageInTheWindow();
+};
+
+void AccessibilityWalkTest::initTestCase()
+{
+    loadDesignFonts();
+    InstallClassicLook();
+    InstallAccessibility();
+    CreateWindowSet();
+}
+
+void AccessibilityWalkTest::cleanupTestCase()
+{
+    DestroyWindowSet();
+}
+
+void AccessibilityWalkTest::everyControlHasARoleAndAName_data()
+{
+    QTest::addColumn<QWidget *>("window");
+    QTest::addColumn<int>("controls");  // what a user acts on, at least
+    const TWindowSet &w = Windows();
+    QTest::newRow("main") << static_cast<QWidget *>(w.Form1) << 3;
+    QTest::newRow("sponsor information") << static_cast<QWidget *>(w.VelarinInfo) << 3;
+    QTest::newRow("test") << static_cast<QWidget *>(w.TestWin) << 6;
+    QTest::newRow("results") << static_cast<QWidget *>(w.LoveRes) << 12;
+    QTest::newRow("About") << static_cast<QWidget *>(w.AboutVelarin) << 1;
+}
+
+void AccessibilityWalkTest::everyControlHasARoleAndAName()
+{
+    QFETCH(QWidget *, window);
+    QFETCH(int, controls);
+    EnsureControls(window);
+    Walk walk;
+    walk.visit(Accessible(window), QString());
+    QVERIFY2(walk.faults.isEmpty(), qPrintable(walk.faults.join(u'\n')));
+
+    int checked = 0;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        // The main window is the parent of the other four.
+        if (widget->window() != window || !ActsOnIt(widget))
+            continue;
+        ++checked;
+        const QString what =
+            widget->objectName() + u" ("_s + QString::fromLatin1(widget->metaObject()->className()) + u')';
+        QVERIFY2(walk.reached.contains(widget), qPrintable(what + u" is not in the window's tree"_s));
+        QAccessibleInterface *control = Accessible(widget);
+        QVERIFY2(!SaysNothing(control->role()), qPrintable(what + u" has no role"_s));
+        QVERIFY2(!control->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(what + u" has no name"_s));
+        QVERIFY2(control->state().focusable, qPrintable(what + u" is not focusable"_s));
+    }
+    QVERIFY(checked >= controls);
+}
+
+void AccessibilityWalkTest::mainWindow()
+{
+    TForm1 *form = Windows().Form1;
+    QCOMPARE(Name(ControlOf<PictureButton>(form, "BitBtn1")), u"Информация"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(form, "BitBtn2")), u"Запуск"_s);
+    QCOMPARE(Accessible(ControlOf<PictureButton>(form, "BitBtn1"))->role(), QAccessible::Button);
+    QCOMPARE(Name(ControlOf<QLabel>(form, "Image1")),
+             u"Velarin Version 1.0 Насколько Вы понимаете психологию романтических отношений?"_s);
+
+    QAccessibleInterface *exitSwitch = Accessible(ControlOf<ExitSwitch>(form, "RxSwitch1"));
+    QCOMPARE(exitSwitch->role(), QAccessible::Button);
+    QCOMPARE(exitSwitch->text(QAccessible::Name), u"ВЫХОД"_s);
+    QVERIFY(exitSwitch->state().checkable);
+    QVERIFY(!exitSwitch->state().checked);
+    ControlOf<ExitSwitch>(form, "RxSwitch1")->setOn(true);
+    QVERIFY(exitSwitch->state().checked);
+    ControlOf<ExitSwitch>(form, "RxSwitch1")->setOn(false);
+    QVERIFY(!exitSwitch->state().checked);
+}
+
+void AccessibilityWalkTest::testWindow()
+{
+    TTestWin *test = Windows().TestWin;
+    QCOMPARE(Name(ControlOf<PictureButton>(test, "BitBtn1")), u"РЕЗУЛЬТАТЫ"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(test, "BitBtn2")), u"О ПРОГРАММЕ"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(test, "BitBtn3")), u"ВЫХОД"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(test, "BitBtn4")), u"Приобретите настоящий детектор лжи!"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(test, "BitBtn5")), u"Узнайте всё о любви и красоте на нашем сайте"_s);
+    QVERIFY(Accessible(ControlOf<PictureButton>(test, "BitBtn1"))->state().defaultButton);
+    QCOMPARE(Name(ControlOf<ShadowLabel>(test, "vg2Label1")), u"ОКНО ТЕСТИРОВАНИЯ Velarin 1.0"_s);
+
+    // The list, named by the instruction above it, and its twenty rows.
+    QAccessibleInterface *list = Accessible(ControlOf<CheckList>(test, "CheckListBox1"));
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->text(QAccessible::Name),
+             u"ИНСТРУКЦИЯ: внимательно читайте каждое из приведённых здесь утверждений и отмечайте галочкой "
+             u"слева те из них, с которыми Вы в целом СОГЛАСНЫ"_s);
+    QCOMPARE(list->childCount(), int(StatementBank().size()));
+    for (int row = 0; row < list->childCount(); ++row) {
+        QAccessibleInterface *item = list->child(row);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->text(QAccessible::Name), QString::fromStdString(StatementBank()[std::size_t(row)].Text));
+        QVERIFY(item->state().checkable);
+        QVERIFY(!item->state().checked);
+    }
+    ControlOf<CheckList>(test, "CheckListBox1")->setChecked(3, true);
+    QVERIFY(list->child(3)->state().checked);
+    QVERIFY(!list->child(4)->state().checked);
+    ControlOf<CheckList>(test, "CheckListBox1")->setChecked(3, false);
+    QVERIFY(!list->child(3)->state().checked);
+}
+
+void AccessibilityWalkTest::resultsWindow()
+{
+    TLoveRes *results = Windows().LoveRes;
+    QCOMPARE(Name(ControlOf<PictureButton>(results, "BitBtn1")),
+             u"ВЫ МОЖЕТЕ ПОЛУЧИТЬ БЕСПЛАТНУЮ ON-LINE КОНСУЛЬТАЦИЮ ПО ВОПРОСАМ ЛЮБВИ, "
+             u"КРАСОТЫ И СЕКСУАЛЬНЫХ ОТНОШЕНИЙ НА НАШЕМ САЙТЕ"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(results, "BitBtn2")), u"СОХРАНИТЬ"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(results, "BitBtn3")), u"СПРАВКА"_s);
+    QCOMPARE(Name(ControlOf<PictureButton>(results, "BitBtn4")), u"ВЫХОД"_s);
+
+    const std::pair<QLineEdit *, QString> fields[] = {
+        {ControlOf<QLineEdit>(results, "Edit1"), u"ПРАВИЛЬНЫХ ОТВЕТОВ"_s},
+        {ControlOf<QLineEdit>(results, "Edit2"), u"НЕПРАВИЛЬНЫХ ОТВЕТОВ"_s},
+        {ControlOf<QLineEdit>(results, "Edit3"), u"ОЦЕНКА ВАШИХ ЗНАНИЙ"_s},
+        {ControlOf<QLineEdit>(results, "Edit4"), u"Как Вы знаете психологию романтических отношений?"_s},
+        {ControlOf<QLineEdit>(results, "Edit5"), u"Имя"_s},
+        {ControlOf<QLineEdit>(results, "Edit6"), u"возраст"_s},
+        {ControlOf<QLineEdit>(results, "Edit7"), u"пол"_s},
+        {ControlOf<QLineEdit>(results, "Edit8"), u"профессия"_s},
+    };
+    for (const auto &[field, name] : fields) {
+        QAccessibleInterface *control = Accessible(field);
+        QCOMPARE(control->role(), QAccessible::EditableText);
+        QCOMPARE(control->text(QAccessible::Name), name);
+        // The four results are read-only; the personal data is typed.
+        QCOMPARE(bool(control->state().readOnly), field->isReadOnly());
+    }
+    QVERIFY(Accessible(ControlOf<QLineEdit>(results, "Edit1"))->state().readOnly);
+    QVERIFY(!Accessible(ControlOf<QLineEdit>(results, "Edit5"))->state().readOnly);
+
+    // The read-only results read out their values.
+    ControlOf<QLineEdit>(results, "Edit1")->setText(u"14"_s);
+    ControlOf<QLineEdit>(results, "Edit3")->setText(u"56 из 100 баллов"_s);
+    QCOMPARE(Accessible(ControlOf<QLineEdit>(results, "Edit1"))->text(QAccessible::Value), u"14"_s);
+    QCOMPARE(Accessible(ControlOf<QLineEdit>(results, "Edit3"))->text(QAccessible::Value), u"56 из 100 баллов"_s);
+    ControlOf<QLineEdit>(results, "Edit1")->clear();
+    ControlOf<QLineEdit>(results, "Edit3")->clear();
+}
+
+void AccessibilityWalkTest::informationWindows()
+{
+    TVelarinInfo *sponsor = Windows().VelarinInfo;
+    QVERIFY(Name(ControlOf<PictureButton>(sponsor, "BitBtn1")).startsWith(u"ПРОДАЖА ПОРТАТИВНОЙ ТЕХНИКИ НА "_s));
+    QCOMPARE(Name(ControlOf<PictureButton>(sponsor, "BitBtn3")), u"ПОКИНУТЬ МОДУЛЬ"_s);
+    QVERIFY(Name(ControlOf<PictureButton>(sponsor, "BitBtn2")).startsWith(u"НАЧАТЬ ЗАРАБОТОК ДЕНЕГ С "_s));
+    QCOMPARE(Name(ControlOf<ShadowLabel>(sponsor, "vg2Label1")), u"УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ Velarin v1.0 !"_s);
+    QVERIFY(Name(ControlOf<ShadowLabel>(sponsor, "vg2Label2"))
+                .endsWith(u"Наши программы постоянно совершенствуются, поэтому мы убедительно "
+                          u"просим Вас высылать свои результаты на наш e-mail (файл ваше_имя.lst)."_s));
+
+    TAboutVelarin *about = Windows().AboutVelarin;
+    QCOMPARE(Name(ControlOf<PictureButton>(about, "BitBtn1")), u"OK"_s);
+    QVERIFY(Accessible(ControlOf<PictureButton>(about, "BitBtn1"))->state().defaultButton);
+    QCOMPARE(Name(ControlOf<ShadowLabel>(about, "vg2Label1")), u"Velarin v. 1.0"_s);
+}
+
+// The help button's message, as a reader gets it while the box is up.
+void AccessibilityWalkTest::informationMessageInTheWindow()
+{
+    QString role;
+    QString value;
+    WhenModal([&](QWidget *shown) {
+        QVERIFY(shown);
+        QAccessibleInterface *box = Accessible(shown);
+        role = QString::number(box->role());
+        value = box->text(QAccessible::Value);
+    });
+    ControlOf<PictureButton>(Windows().LoveRes, "BitBtn3")->click();
+    QCOMPARE(role, QString::number(QAccessible::AlertMessage));
+    QCOMPARE(value,
+             u"Каждый ответ имеет свою сложность, а потому Ваш итоговый балл зависит не только от числа "
+             u"верных ответов, но и от их типа."_s);
+}
+
+QTEST_MAIN(AccessibilityWalkTest)
+#include "accessibility_walk_test.moc"

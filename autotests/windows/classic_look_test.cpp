@@ -1,0 +1,168 @@
+// The standard controls inside the real windows wear the same classic look
+// as the look kit's own controls, and Qt's own texts speak Russian: the
+// results fields' sunken edge, the check list's scroll bar, the command
+// captions' navy, the fields' context menu, and English where Qt's
+// translation is missing.
+
+#include "app/shell/classic_look.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "app/look/check_list.h"
+#include "app/look/colours.h"
+#include "app/look/fonts.h"
+#include "app/look/picture_button.h"
+#include "results/love_res.h"
+#include "test/test_win.h"
+#include "autotests/windows/controls.h"
+
+using namespace velarin;
+using namespace velarin::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Name(const QColor &colour)
+{
+    return colour.name();
+}
+
+// The visible texts of a menu's actions, without their mnemonic marks.
+QStringList ActionTexts(const QMenu &menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu.actions()) {
+        if (!action->isSeparator())
+            texts << action->text().remove(u'&').section(u'\t', 0, 0);
+    }
+    return texts;
+}
+
+}  // namespace
+
+class ClassicLookTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void resultsFieldsHaveTheSunkenEdge();
+    void checkListScrollBarIsClassic();
+    void commandCaptionsInNavy();
+    void contextMenuInRussian();
+};
+
+// Without Qt's translation the program still starts, classic, with Qt's
+// English texts. Checked here, before the translation is installed.
+void ClassicLookTest::initTestCase()
+{
+    loadDesignFonts();
+    const QTemporaryDir empty;
+    QVERIFY(!InstallClassicLook(empty.path()));
+    QCOMPARE(QApplication::style()->name(), u"windows"_s);
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QVERIFY2(ActionTexts(*menu).contains(u"Select All"_s), qPrintable(ActionTexts(*menu).join(u", "_s)));
+
+    QVERIFY2(InstallClassicLook(), "qtbase_ru.qm (qt6-translations-l10n) was not found");
+}
+
+// The classic sunken edge: shadow over dark shadow along the top and left,
+// highlight outside the button face along the bottom and right; nothing of
+// a 1-pixel rounded frame.
+void ClassicLookTest::resultsFieldsHaveTheSunkenEdge()
+{
+    TLoveRes results;
+    for (const char *name : {"Edit1", "Edit4", "Edit5"}) {
+        auto *field = ControlOf<QLineEdit>(&results, name);
+        const QImage shot = field->grab().toImage();
+        const QPalette &colours = field->palette();
+        const int midX = shot.width() / 2;
+        const int midY = shot.height() / 2;
+        const int right = shot.width() - 1;
+        const int bottom = shot.height() - 1;
+        QCOMPARE(Name(shot.pixelColor(midX, 0)), Name(colours.color(QPalette::Dark)));
+        QCOMPARE(Name(shot.pixelColor(0, midY)), Name(colours.color(QPalette::Dark)));
+        QCOMPARE(Name(shot.pixelColor(midX, 1)), Name(colours.color(QPalette::Shadow)));
+        QCOMPARE(Name(shot.pixelColor(1, midY)), Name(colours.color(QPalette::Shadow)));
+        QCOMPARE(Name(shot.pixelColor(midX, bottom)), Name(colours.color(QPalette::Light)));
+        QCOMPARE(Name(shot.pixelColor(right, midY)), Name(colours.color(QPalette::Light)));
+        QCOMPARE(Name(shot.pixelColor(midX, bottom - 1)), Name(colours.color(QPalette::Button)));
+        QCOMPARE(Name(shot.pixelColor(right - 1, midY)), Name(colours.color(QPalette::Button)));
+        // Square corners: the edge reaches the very corner pixel.
+        QCOMPARE(Name(shot.pixelColor(0, 0)), Name(colours.color(QPalette::Dark)));
+    }
+}
+
+// The arrow buttons at the ends of the bar are classic raised buttons:
+// face then highlight along the top and left, dark shadow then shadow
+// along the bottom and right.
+void ClassicLookTest::checkListScrollBarIsClassic()
+{
+    TTestWin test;
+    QScrollBar *bar = ControlOf<CheckList>(&test, "CheckListBox1")->verticalScrollBar();
+    QCOMPARE(bar->width(), QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const QImage shot = bar->grab().toImage();
+    const QPalette &colours = bar->palette();
+    const int side = bar->width();
+    const int middle = side / 2;
+    for (const int top : {0, int(shot.height()) - side}) {
+        QCOMPARE(Name(shot.pixelColor(middle, top)), Name(colours.color(QPalette::Button)));
+        QCOMPARE(Name(shot.pixelColor(middle, top + 1)), Name(colours.color(QPalette::Light)));
+        QCOMPARE(Name(shot.pixelColor(1, top + middle)), Name(colours.color(QPalette::Light)));
+        QCOMPARE(Name(shot.pixelColor(middle, top + side - 1)), Name(colours.color(QPalette::Shadow)));
+        QCOMPARE(Name(shot.pixelColor(side - 1, top + middle)), Name(colours.color(QPalette::Shadow)));
+        QCOMPARE(Name(shot.pixelColor(middle, top + side - 2)), Name(colours.color(QPalette::Dark)));
+        QCOMPARE(Name(shot.pixelColor(side - 2, top + middle)), Name(colours.color(QPalette::Dark)));
+    }
+}
+
+// The test window's three commands are captioned in the active caption's
+// navy, whatever the selection colour is.
+void ClassicLookTest::commandCaptionsInNavy()
+{
+    const QColor navy(0, 0, 128);
+    TTestWin test;
+    QPalette colours = test.palette();
+    colours.setColor(QPalette::Highlight, QColor(255, 0, 255));
+    test.setPalette(colours);
+    for (const char *name : {"BitBtn1", "BitBtn2", "BitBtn3"}) {
+        const QImage shot = ControlOf<PictureButton>(&test, name)->grab().toImage();
+        int navyInk = 0;
+        int highlightInk = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                navyInk += shot.pixelColor(x, y) == navy;
+                highlightInk += shot.pixelColor(x, y) == QColor(255, 0, 255);
+            }
+        }
+        QVERIFY2(navyInk > 20, name);
+        QCOMPARE(highlightInk, 0);
+    }
+}
+
+// Qt's own menu for the text fields, in Russian, as in the rest of the
+// program.
+void ClassicLookTest::contextMenuInRussian()
+{
+    TLoveRes results;
+    auto *field = ControlOf<QLineEdit>(&results, "Edit5");
+    field->setText(u"Анна"_s);
+    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    QCOMPARE(ActionTexts(*menu),
+             (QStringList{u"Отменить действие"_s, u"Повторить действие"_s, u"Вырезать"_s, u"Копировать"_s,
+                          u"Вставить"_s, u"Удалить"_s, u"Выделить всё"_s}));
+}
+
+QTEST_MAIN(ClassicLookTest)
+#include "classic_look_test.moc"

@@ -1,0 +1,334 @@
+#include "autotests/windows/e2e/desktop.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMargins>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+namespace velarin::e2e {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Bounds of the polling waits. Generous: they only cap how long a broken
+// program can keep the suite waiting.
+constexpr int kPollInterval = 40;  // ms
+constexpr int kPollRounds = 500;  // 20 s in all
+constexpr int kToolTimeout = 20000;
+
+// The spare keycodes the Russian letters go to: multimedia keys of the
+// server's default keymap that no test presses.
+constexpr int kFirstSpareKeycode = 208;
+
+bool RunTool(const QString &program, const QStringList &arguments, QString *output, const QByteArray &input = {})
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForStarted(kToolTimeout))
+        return false;
+    if (!input.isEmpty())
+        tool.write(input);
+    tool.closeWriteChannel();
+    if (!tool.waitForFinished(kToolTimeout)) {
+        tool.kill();
+        tool.waitForFinished();
+        return false;
+    }
+    if (output)
+        *output = QString::fromUtf8(tool.readAllStandardOutput());
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+QString Coordinate(int value)
+{
+    return QString::number(value);
+}
+
+// "xdotool getwindowgeometry --shell" prints KEY=value lines.
+int ShellValue(const QString &text, QLatin1StringView key)
+{
+    for (const QString &line : text.split(u'\n')) {
+        if (line.startsWith(key) && line.mid(key.size()).startsWith(u'='))
+            return line.mid(key.size() + 1).toInt();
+    }
+    return 0;
+}
+
+// The frame's left, right, top and bottom widths, as the window manager
+// announces them once it has framed the window; nothing before that, and
+// nothing without a window manager.
+std::optional<QMargins> FrameExtents(const QString &window)
+{
+    QString output;
+    if (!RunTool(u"xprop"_s, {u"-id"_s, window, u"_NET_FRAME_EXTENTS"_s}, &output))
+        return std::nullopt;
+    const qsizetype equals = output.indexOf(u'=');
+    if (equals < 0)
+        return std::nullopt;
+    const QStringList values = output.mid(equals + 1).split(u',');
+    if (values.size() != 4)
+        return std::nullopt;
+    return QMargins(values[0].trimmed().toInt(), values[2].trimmed().toInt(), values[1].trimmed().toInt(),
+                    values[3].trimmed().toInt());
+}
+
+// "xwininfo" prints the window's place on the screen as "  Absolute
+// upper-left X:  245" lines. (xdotool's getwindowgeometry counts a window
+// manager's frame twice.)
+int InfoValue(const QString &text, QLatin1StringView key)
+{
+    for (const QString &line : text.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(key) && trimmed.mid(key.size()).startsWith(u':'))
+            return trimmed.mid(key.size() + 1).trimmed().toInt();
+    }
+    return 0;
+}
+
+std::optional<XWindow> Describe(quint64 id)
+{
+    QString name;
+    QString info;
+    const QString window = QString::number(id);
+    if (!Xdotool({u"getwindowname"_s, window}, &name))
+        return std::nullopt;
+    if (!RunTool(u"xwininfo"_s, {u"-id"_s, window}, &info))
+        return std::nullopt;
+    XWindow described;
+    described.id = id;
+    described.name = name.chopped(name.endsWith(u'\n') ? 1 : 0);
+    described.geometry = QRect(InfoValue(info, "Absolute upper-left X"_L1), InfoValue(info, "Absolute upper-left Y"_L1),
+                               InfoValue(info, "Width"_L1), InfoValue(info, "Height"_L1));
+    const std::optional<QMargins> extents = FrameExtents(window);
+    described.framed = extents.has_value();
+    described.frame = described.geometry.marginsAdded(extents.value_or(QMargins()));
+    return described;
+}
+
+QList<quint64> VisibleIds(const QStringList &criteria)
+{
+    QString output;
+    QList<quint64> ids;
+    // xdotool search fails when nothing matches: that is an empty answer.
+    if (!Xdotool(QStringList{u"search"_s, u"--onlyvisible"_s} + criteria, &output))
+        return ids;
+    for (const QString &line : output.split(u'\n', Qt::SkipEmptyParts))
+        ids << line.trimmed().toULongLong();
+    return ids;
+}
+
+QString RussianKeymap()
+{
+    // The server's default keymap, plus one key per Russian letter: the
+    // small letter alone, the capital with Shift.
+    QString keys;
+    const auto bind = [&keys](int keycode, char32_t small, char32_t capital) {
+        keys += u"    replace key <I%1> { type[Group1]=\"ALPHABETIC\", "
+                "symbols[Group1]=[ U%2, U%3 ] };\n"_s.arg(keycode)
+                    .arg(static_cast<uint>(small), 4, 16, QChar(u'0'))
+                    .arg(static_cast<uint>(capital), 4, 16, QChar(u'0'));
+    };
+    int keycode = kFirstSpareKeycode;
+    for (char32_t small = U'а'; small <= U'я'; ++small)
+        bind(keycode++, small, small - (U'а' - U'А'));
+    bind(keycode, U'ё', U'Ё');
+    return u"xkb_keymap {\n"
+           "  xkb_keycodes { include \"evdev+aliases(qwerty)\" };\n"
+           "  xkb_types { include \"complete\" };\n"
+           "  xkb_compat { include \"complete\" };\n"
+           "  xkb_symbols { include \"pc+us+inet(evdev)\"\n%1  };\n"
+           "  xkb_geometry { include \"pc(pc105)\" };\n"
+           "};\n"_s.arg(keys);
+}
+
+bool SameArea(const QImage &a, const QImage &b, const QRect &area)
+{
+    return a.copy(area) == b.copy(area);
+}
+
+bool ShowsSomething(const QImage &image, const QRect &area)
+{
+    const QImage part = image.copy(area);
+    const QRgb first = part.pixel(0, 0);
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            if (part.pixel(x, y) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Xdotool(const QStringList &arguments, QString *output)
+{
+    return RunTool(u"xdotool"_s, arguments, output);
+}
+
+QList<XWindow> VisibleWindows(qint64 pid)
+{
+    QList<XWindow> windows;
+    for (quint64 id : VisibleIds({u"--pid"_s, QString::number(pid)})) {
+        // A window may go away between the search and the look at it.
+        if (const std::optional<XWindow> window = Describe(id))
+            windows << *window;
+    }
+    return windows;
+}
+
+bool WaitFor(const std::function<bool()> &condition)
+{
+    for (int round = 0; round < kPollRounds; ++round) {
+        if (condition())
+            return true;
+        QTest::qWait(kPollInterval);
+    }
+    return condition();
+}
+
+std::optional<XWindow> WaitForWindow(qint64 pid, const QString &name, const QList<quint64> &besides)
+{
+    // Under a window manager the window is found once it is framed and
+    // stands still: the manager may place it after mapping it.
+    const bool managed = UnderWindowManager();
+    std::optional<XWindow> found;
+    std::optional<XWindow> seenBefore;
+    WaitFor([&] {
+        for (const XWindow &window : VisibleWindows(pid)) {
+            if (window.name != name || besides.contains(window.id))
+                continue;
+            const bool settled = !managed
+                || (window.framed && seenBefore && seenBefore->id == window.id && seenBefore->frame == window.frame
+                    && seenBefore->geometry == window.geometry);
+            seenBefore = window;
+            if (settled)
+                found = window;
+            return settled;
+        }
+        return false;
+    });
+    return found;
+}
+
+bool UnderWindowManager()
+{
+    QString output;
+    return RunTool(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s}, &output) && output.contains(u"window id"_s);
+}
+
+bool IsShown(qint64 pid, quint64 id)
+{
+    return VisibleIds({u"--pid"_s, QString::number(pid)}).contains(id);
+}
+
+bool WaitUntilHidden(qint64 pid, quint64 id)
+{
+    return WaitFor([&] { return !IsShown(pid, id); });
+}
+
+bool FocusWindow(quint64 id)
+{
+    QString focused;
+    // getwindowfocus fails while the focus is "pointer root" (no window).
+    if (Xdotool({u"getwindowfocus"_s, u"-f"_s}, &focused) && focused.trimmed().toULongLong() == id)
+        return true;
+    return Xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(id)});
+}
+
+bool Click(QPoint screen)
+{
+    return Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"click"_s, u"1"_s});
+}
+
+bool Press(QPoint screen)
+{
+    return Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"mousedown"_s, u"1"_s});
+}
+
+bool Release(QPoint screen)
+{
+    return Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"mouseup"_s, u"1"_s});
+}
+
+bool Keys(const QStringList &keys)
+{
+    return Xdotool(QStringList{u"key"_s} + keys);
+}
+
+bool Type(const QString &text)
+{
+    return Xdotool({u"type"_s, u"--"_s, text});
+}
+
+bool InstallRussianLetters()
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    return RunTool(u"xkbcomp"_s, {u"-w"_s, u"0"_s, u"-"_s, display}, nullptr, RussianKeymap().toUtf8());
+}
+
+std::optional<quint64> WindowAt(QPoint screen)
+{
+    QString output;
+    if (!Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"getmouselocation"_s, u"--shell"_s},
+                 &output))
+        return std::nullopt;
+    return static_cast<quint64>(ShellValue(output, "WINDOW"_L1));
+}
+
+QImage GrabScreen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+std::optional<QImage> GrabSettledScreen(const QRect &area)
+{
+    QImage previous = GrabScreen();
+    QImage settled;
+    const bool done = WaitFor([&] {
+        const QImage current = GrabScreen();
+        const bool same = ShowsSomething(current, area) && SameArea(previous, current, area);
+        previous = current;
+        if (same)
+            settled = current;
+        return same;
+    });
+    if (!done)
+        return std::nullopt;
+    return settled;
+}
+
+std::optional<QString> CopiedText(const std::function<bool()> &copy)
+{
+    // The test cannot take the clipboard itself (it has seen no user event
+    // whose time the X server would accept), so it waits for the program
+    // to take it: every copy there is a new owner here.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    int copies = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(clipboard, &QClipboard::changed, clipboard, [&copies](QClipboard::Mode mode) {
+            if (mode == QClipboard::Clipboard)
+                ++copies;
+        });
+    const bool copied = copy() && WaitFor([&copies] { return copies > 0; });
+    QObject::disconnect(counting);
+    if (!copied)
+        return std::nullopt;
+    return clipboard->text(QClipboard::Clipboard);
+}
+
+QStringList NamedTopLevelWindows()
+{
+    QStringList names;
+    for (quint64 id : VisibleIds({u"--maxdepth"_s, u"1"_s, u"--name"_s, u"."_s})) {
+        if (const std::optional<XWindow> window = Describe(id))
+            names << window->name;
+    }
+    return names;
+}
+
+}  // namespace velarin::e2e

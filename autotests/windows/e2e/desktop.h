@@ -1,0 +1,100 @@
+#pragma once
+
+// The user's side of the X server the test runs on: finding windows,
+// moving the mouse, pressing keys and typing through xdotool, reading the
+// screen and the clipboard from the test's own connection. Knows nothing
+// of the program under test.
+//
+// Every wait here is bounded and polls for a state, never for an amount
+// of time: a wait that runs out answers "not found", and the test fails
+// on that.
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace velarin::e2e {
+
+// A mapped top-level window as the X server has it.
+struct XWindow
+{
+    quint64 id = 0;
+    QString name;  // WM_NAME
+    QRect geometry;  // the client area, in screen coordinates
+    QRect frame;  // the outer frame a window manager put around it; the client area without one
+    bool framed = false;  // a window manager has taken it on
+
+    // A point given in the window's own coordinates, on the screen.
+    QPoint at(int x, int y) const { return geometry.topLeft() + QPoint(x, y); }
+    QPoint at(QPoint p) const { return geometry.topLeft() + p; }
+};
+
+// Whether a window manager runs on the display (autotests/with-xvfb.sh --wm).
+bool UnderWindowManager();
+
+// Runs xdotool with the arguments; false when it fails. Its output goes
+// to `output` when given.
+bool Xdotool(const QStringList &arguments, QString *output = nullptr);
+
+// The mapped top-level windows of a process, by _NET_WM_PID.
+QList<XWindow> VisibleWindows(qint64 pid);
+
+// Waits until the process shows a window named `name` other than those in
+// `besides`; nullopt when none comes.
+std::optional<XWindow> WaitForWindow(qint64 pid, const QString &name, const QList<quint64> &besides = {});
+
+// Waits until the window with this id is no longer mapped.
+bool WaitUntilHidden(qint64 pid, quint64 id);
+
+// Whether a window with that id is mapped right now.
+bool IsShown(qint64 pid, quint64 id);
+
+// Waits until a condition holds, checking it again and again (and letting
+// the test's own event loop run in between); false when it never does.
+bool WaitFor(const std::function<bool()> &condition);
+
+// Gives the window the keyboard focus unless it has it, as a window
+// manager does for the window a user turns to. Without a window manager
+// the X server sends the keys of a closed window's successor to whatever
+// lies under the pointer, so every key press goes through this first.
+bool FocusWindow(quint64 id);
+
+// Mouse and keys, in screen coordinates. The X server delivers them to
+// whatever is under the pointer or has the focus, as it would a user's.
+bool Click(QPoint screen);
+bool Press(QPoint screen);
+bool Release(QPoint screen);
+bool Keys(const QStringList &keys);  // xdotool key names: Return, ctrl+a ...
+bool Type(const QString &text);
+
+// Binds the Russian letters to spare keys of the server's keymap, so
+// "xdotool type" reaches them without remapping keys on the fly (which
+// races with the program reading the keymap and loses letters). The map
+// lasts while any client stays connected to the server.
+bool InstallRussianLetters();
+
+// The top-level window the pointer is over once moved to this point (the
+// root window where no window takes the point). Shapes count.
+std::optional<quint64> WindowAt(QPoint screen);
+
+// The whole screen as the user sees it.
+QImage GrabScreen();
+
+// Grabs the screen until the area shows something (not all one colour)
+// and two grabs in a row agree on it, so the painting is done.
+std::optional<QImage> GrabSettledScreen(const QRect &area);
+
+// Runs `copy` (keys that make the program copy something) and waits for
+// the program to put it on the clipboard; then reads it from there.
+std::optional<QString> CopiedText(const std::function<bool()> &copy);
+
+// Mapped, named top-level windows on the whole display (any client).
+QStringList NamedTopLevelWindows();
+
+}  // namespace velarin::e2e

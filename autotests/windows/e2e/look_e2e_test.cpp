@@ -1,0 +1,222 @@
+// What the user sees of the real program on a bare X server: the rounded
+// windows over the black desktop, clicks in the cut-away parts going
+// nowhere, and the exit switch.
+//
+// With VELARIN_SHOTS_DIR set to a folder, the walk through the windows
+// also leaves a screenshot of each of the five there (main, sponsor, test,
+// About, results), to look at beside the windows' designs.
+
+#include <QDir>
+#include <QTest>
+
+#include "autotests/windows/e2e/desktop.h"
+#include "autotests/windows/e2e/program_layout.h"
+#include "autotests/windows/e2e/program_run.h"
+#include "autotests/windows/e2e/user.h"
+
+using namespace Qt::StringLiterals;
+using namespace velarin::e2e;
+
+namespace {
+
+// The top band of the two gradient windows: their start colours.
+constexpr QRgb kGreen = qRgb(0, 128, 0);
+constexpr QRgb kBlue = qRgb(0, 0, 255);
+
+// The exit switch in the main window, and its lamp's red.
+constexpr QRect kExitSwitchArea{416, 16, 50, 60};
+
+// A shaped window: its size and points to probe, in its own coordinates.
+// The corners of the rounded rectangle are cut away, and so is the 20-px
+// strip along the right and bottom edges.
+struct ShapedWindow
+{
+    QSize size;
+    QList<QPoint> cutAway;
+    QList<QPoint> inside;
+};
+
+ShapedWindow MainShape()
+{
+    return {layout::kMainSize,
+            {{1, 1}, {489, 1}, {1, 339}, {489, 339}, {500, 180}, {250, 350}, {505, 355}},
+            {{250, 170}, {60, 3}, {3, 60}, {488, 170}, {250, 338}}};
+}
+
+ShapedWindow TestShape()
+{
+    return {layout::kTestSize,
+            {{1, 1}, {686, 1}, {1, 517}, {686, 517}, {698, 270}, {350, 530}, {700, 530}},
+            {{350, 270}, {350, 2}, {2, 270}, {686, 270}, {350, 517}}};
+}
+
+ShapedWindow ResultsShape()
+{
+    return {layout::kResultsSize,
+            {{1, 1}, {557, 1}, {1, 479}, {557, 479}, {570, 250}, {280, 495}, {575, 495}},
+            {{280, 240}, {280, 2}, {2, 240}, {557, 240}, {280, 479}}};
+}
+
+// The screen once the window has painted; kept as a PNG when asked for.
+std::optional<QImage> Look(const XWindow &window, const QString &shotName)
+{
+    std::optional<QImage> screen = GrabSettledScreen(window.geometry);
+    const QString folder = qEnvironmentVariable("VELARIN_SHOTS_DIR");
+    if (screen && !folder.isEmpty() && QDir().mkpath(folder))
+        screen->save(QDir(folder).filePath(shotName + u".png"_s));
+    return screen;
+}
+
+// Checks the shape on the screen and for the pointer: where it is cut
+// away, what lay beneath (the black desktop or another window) still
+// shows and the pointer goes through. Empty when right.
+QString ShapeProblems(const QImage &beneath, const QImage &screen, const XWindow &window, const ShapedWindow &shape)
+{
+    QString problems;
+    if (window.geometry.size() != shape.size)
+        problems += u"size %1 x %2; "_s.arg(window.geometry.width()).arg(window.geometry.height());
+    for (QPoint p : shape.cutAway) {
+        if (screen.pixel(window.at(p)) != beneath.pixel(window.at(p)))
+            problems += u"(%1, %2) is not cut away; "_s.arg(p.x()).arg(p.y());
+        if (WindowAt(window.at(p)) == window.id)
+            problems += u"(%1, %2) takes the pointer; "_s.arg(p.x()).arg(p.y());
+    }
+    for (QPoint p : shape.inside) {
+        if (screen.pixel(window.at(p)) == beneath.pixel(window.at(p)))
+            problems += u"(%1, %2) shows what is beneath; "_s.arg(p.x()).arg(p.y());
+        if (WindowAt(window.at(p)) != window.id)
+            problems += u"(%1, %2) does not take the pointer; "_s.arg(p.x()).arg(p.y());
+    }
+    return problems;
+}
+
+// How many pixels of the area show the switch's red lamp.
+int LampPixels(const QImage &screen, const QRect &area)
+{
+    int lamp = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = screen.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 80 && c.blue() < 80)
+                ++lamp;
+        }
+    }
+    return lamp;
+}
+
+bool LampLit(const XWindow &main)
+{
+    return LampPixels(GrabScreen(), kExitSwitchArea.translated(main.geometry.topLeft())) > 0;
+}
+
+}  // namespace
+
+class LookTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void roundedWindowsOverTheDesktop();
+    void exitSwitchClickEndsTheRun();
+    void exitSwitchReleasedOutsideStaysOn();
+};
+
+void LookTest::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run me through autotests/with-xvfb.sh");
+}
+
+void LookTest::roundedWindowsOverTheDesktop()
+{
+    ProgramRun run;
+    User user(run);
+    const QImage desktop = GrabScreen();
+    QCOMPARE(desktop.pixel(512, 384), qRgb(0, 0, 0));
+    QVERIFY2(run.start(), qPrintable(run.problem()));
+    const XWindow &main = run.mainWindow();
+
+    std::optional<QImage> screen = Look(main, u"1-main"_s);
+    QVERIFY2(screen, "the main window never finished painting");
+    QCOMPARE(ShapeProblems(desktop, *screen, main, MainShape()), QString());
+
+    const std::optional<XWindow> sponsor = user.clickFor(main, layout::kInfoButton, layout::kSponsorWindow);
+    QVERIFY2(sponsor, qPrintable(user.problem()));
+    QVERIFY(Look(*sponsor, u"2-sponsor"_s));
+    QVERIFY(Click(sponsor->at(layout::kLeaveButton)));
+    QVERIFY2(user.waitUntilGone(*sponsor), qPrintable(user.problem()));
+
+    // A click inside the information button's square but outside its disc
+    // does nothing: the start button, clicked next, still answers (a
+    // sponsor window opened by the first click would have taken it).
+    QVERIFY(Click(main.at(layout::kInfoButtonCorner)));
+    const std::optional<QImage> beneathTest = GrabSettledScreen(main.geometry);
+    QVERIFY(beneathTest);
+    const std::optional<XWindow> test = user.openTestWindow();
+    QVERIFY2(test, qPrintable(user.problem()));
+    for (const XWindow &window : VisibleWindows(run.pid()))
+        QVERIFY2(window.name != layout::kSponsorWindow, "the click outside the disc opened the window");
+
+    screen = Look(*test, u"3-test"_s);
+    QVERIFY2(screen, "the test window never finished painting");
+    QCOMPARE(ShapeProblems(*beneathTest, *screen, *test, TestShape()), QString());
+    QCOMPARE(screen->pixel(test->at(350, 2)), kGreen);
+
+    const std::optional<XWindow> about = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
+    QVERIFY2(about, qPrintable(user.problem()));
+    QVERIFY(Look(*about, u"4-about"_s));
+    QVERIFY(Click(about->at(layout::kAboutOkButton)));
+    QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
+
+    const std::optional<QImage> beneathResults = GrabSettledScreen(test->geometry);
+    QVERIFY(beneathResults);
+    const std::optional<XWindow> results = user.openResults(*test);
+    QVERIFY2(results, qPrintable(user.problem()));
+    screen = Look(*results, u"5-results"_s);
+    QVERIFY2(screen, "the results window never finished painting");
+    QCOMPARE(ShapeProblems(*beneathResults, *screen, *results, ResultsShape()), QString());
+    QCOMPARE(screen->pixel(results->at(280, 2)), kBlue);
+
+    QVERIFY(Click(results->at(layout::kResultsExitButton)));
+    QCOMPARE(run.waitForExit(), std::optional<int>(0));
+}
+
+void LookTest::exitSwitchClickEndsTheRun()
+{
+    ProgramRun run;
+    QVERIFY2(run.start(), qPrintable(run.problem()));
+    QVERIFY(Click(run.mainWindow().at(layout::kExitSwitch)));
+    QCOMPARE(run.waitForExit(), std::optional<int>(0));
+    QCOMPARE(NamedTopLevelWindows(), QStringList{});
+}
+
+void LookTest::exitSwitchReleasedOutsideStaysOn()
+{
+    ProgramRun run;
+    User user(run);
+    QVERIFY2(run.start(), qPrintable(run.problem()));
+    const XWindow &main = run.mainWindow();
+    QVERIFY2(GrabSettledScreen(main.geometry), "the main window never finished painting");
+    QVERIFY2(!LampLit(main), "the switch starts on");
+
+    // Held down, the switch shows its lamp; released off it, it stays on.
+    // The press gave it the focus, yet no key acts on it. The run goes on:
+    // the information button still answers.
+    QVERIFY(Press(main.at(layout::kExitSwitch)));
+    QVERIFY2(WaitFor([&] { return LampLit(main); }), "pressing the switch does not turn it on");
+    QVERIFY(Release(main.at(250, 100)));
+    QVERIFY(user.press(main, {u"space"_s, u"Return"_s}));
+    const std::optional<XWindow> sponsor = user.clickFor(main, layout::kInfoButton, layout::kSponsorWindow);
+    QVERIFY2(sponsor, qPrintable(user.problem()));
+    QVERIFY(user.press(*sponsor, {u"Escape"_s}));
+    QVERIFY2(user.waitUntilGone(*sponsor), qPrintable(user.problem()));
+    QVERIFY2(WaitFor([&] { return LampLit(main); }), "the switch went off");
+
+    // The next press turns it off again; released on it, that is the click
+    // that ends the run.
+    QVERIFY(Click(main.at(layout::kExitSwitch)));
+    QCOMPARE(run.waitForExit(), std::optional<int>(0));
+}
+
+QTEST_MAIN(LookTest)
+#include "look_e2e_test.moc"

@@ -1,0 +1,163 @@
+#include "autotests/windows/e2e/user.h"
+
+#include <QFile>
+
+#include "results/cp1251.h"
+#include "autotests/windows/e2e/program_layout.h"
+
+namespace velarin::e2e {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// How far down the error box its text's first line runs: below the box's
+// margin, beside the stop icon.
+constexpr int kErrorTextFirstLine = 18;
+
+}  // namespace
+
+bool User::fail(const QString &problem)
+{
+    m_problem = problem;
+    return false;
+}
+
+std::optional<XWindow> User::waitFor(const QString &name)
+{
+    std::optional<XWindow> window = WaitForWindow(m_run.pid(), name, {m_run.mainWindow().id});
+    if (!window)
+        fail(u"no window \""_s + name + u"\" came up"_s);
+    return window;
+}
+
+std::optional<XWindow> User::clickFor(const XWindow &window, QPoint point, const QString &name)
+{
+    if (!Click(window.at(point))) {
+        fail(u"xdotool could not click"_s);
+        return std::nullopt;
+    }
+    return waitFor(name);
+}
+
+bool User::press(const XWindow &window, const QStringList &keys)
+{
+    if (!FocusWindow(window.id))
+        return fail(u"the window \""_s + window.name + u"\" could not get the focus"_s);
+    if (!Keys(keys))
+        return fail(u"xdotool could not press "_s + keys.join(u' '));
+    return true;
+}
+
+std::optional<XWindow> User::pressFor(const XWindow &window, const QStringList &keys, const QString &name)
+{
+    if (!press(window, keys))
+        return std::nullopt;
+    return waitFor(name);
+}
+
+bool User::waitUntilGone(const XWindow &window)
+{
+    if (WaitUntilHidden(m_run.pid(), window.id))
+        return true;
+    return fail(u"the window \""_s + window.name + u"\" stayed on the screen"_s);
+}
+
+std::optional<XWindow> User::openTestWindow()
+{
+    return clickFor(m_run.mainWindow(), layout::kStartButton, layout::kTestWindow);
+}
+
+bool User::flipRow(const XWindow &testWindow, int row)
+{
+    if (row < 0 || row >= layout::kWholeRowsInView)
+        return fail(u"row %1 is not in view"_s.arg(row));
+    if (!Click(testWindow.at(layout::CheckBoxOfRow(row))))
+        return fail(u"xdotool could not click"_s);
+    return true;
+}
+
+std::optional<XWindow> User::openResults(const XWindow &testWindow)
+{
+    return clickFor(testWindow, layout::kResultsButton, layout::kResultsWindow);
+}
+
+std::optional<QString> User::fieldText(const XWindow &window, QPoint field)
+{
+    std::optional<QString> text = CopiedText([&] {
+        return Click(window.at(field)) && press(window, {u"ctrl+a"_s, u"ctrl+c"_s});
+    });
+    if (!text)
+        fail(u"nothing was copied from the field at %1, %2"_s.arg(field.x()).arg(field.y()));
+    return text;
+}
+
+bool User::typeInto(const XWindow &window, QPoint field, const QString &text)
+{
+    // Select all first, so the typing replaces what the field held.
+    if (!Click(window.at(field)) || !press(window, {u"ctrl+a"_s, u"BackSpace"_s}))
+        return false;
+    if (!text.isEmpty() && !Type(text))
+        return fail(u"xdotool could not type "_s + text);
+    return true;
+}
+
+std::optional<XWindow> User::waitForMessage()
+{
+    return waitFor(layout::kApplicationTitle);
+}
+
+std::optional<QString> User::errorBoxText(const XWindow &box)
+{
+    // The box's text can be selected with the mouse: a triple click on
+    // its first line takes the whole paragraph, Ctrl+C copies it.
+    const QPoint firstLine = box.at(box.geometry.width() / 2, kErrorTextFirstLine);
+    std::optional<QString> copied = CopiedText([&] {
+        return Xdotool({u"mousemove"_s, QString::number(firstLine.x()), QString::number(firstLine.y()), u"click"_s,
+                        u"--repeat"_s, u"3"_s, u"1"_s})
+            && press(box, {u"ctrl+c"_s});
+    });
+    if (!copied)
+        fail(u"nothing could be copied from the box \""_s + box.name + u"\""_s);
+    return copied;
+}
+
+bool User::dismiss(const XWindow &box)
+{
+    return press(box, {u"Return"_s}) && waitUntilGone(box);
+}
+
+std::vector<std::string> RecordBlock(const std::string &name, const std::string &age, const std::string &sex,
+                                     const std::string &job, const std::string &correct, const std::string &scoreText)
+{
+    return {"Name " + name,
+            "Age  " + age,
+            "Sex  " + sex,
+            "Job  " + job,
+            "==========TEST RESULTS==========  ",
+            "True      " + correct,
+            "Total     " + scoreText};
+}
+
+QByteArray RecordFileBytes(const std::vector<std::string> &lines)
+{
+    QByteArray bytes;
+    for (const std::string &line : lines) {
+        const std::optional<std::string> encoded = EncodeCp1251(line);
+        if (!encoded)
+            return {};
+        bytes += QByteArray::fromStdString(*encoded);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+}  // namespace velarin::e2e
