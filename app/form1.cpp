@@ -4,11 +4,9 @@
 #include "app/look/exit_switch.h"
 #include "app/look/kit.h"
 #include "app/shell/app_title.h"
-#include "app/shell/placement.h"
 #include "app/shell/shape.h"
 
 #include <QLabel>
-#include <QShowEvent>
 
 namespace velarin {
 
@@ -35,54 +33,53 @@ void CutDisc(QWidget *button, QSize insets)
 
 }  // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-{
-    BuildDesign();
-    FormCreate();
-}
-
-void TForm1::BuildDesign()
+TForm1::TForm1(QWidget *parent)
+    : DesignedWindow(parent, Qt::Window | Qt::FramelessWindowHint, Placement::centredEveryShowing())
 {
     // No caption of its own shows (there is no title bar); the application
     // title names the program's single taskbar entry.
     ApplyWindowDesign(this, {.name = "Form1", .caption = CurrentApplicationTitle(), .clientSize = {511, 361}});
+    FormCreate();
+}
 
+void TForm1::buildDesign(Form1Controls &ui)
+{
     // The picture is larger than the window and placed up and left of it,
     // so the rounded shape falls just inside the picture's own rounded panel.
-    Image1 = MakePicture(this,
-                         {.name = "Image1",
-                          .geometry = {-16, -24, 522, 380},
-                          .picture = u":/art/main.bmp"_s,
-                          .pictureWords = u"Velarin Version 1.0 Насколько Вы понимаете психологию "
-                                          u"романтических отношений?"_s});
-    BitBtn1 = MakePictureButton(this,
-                                {.name = "BitBtn1",
-                                 .geometry = {80, 216, 105, 97},
-                                 .picture = u":/art/info_disc.bmp"_s,
-                                 .pictureWords = u"Информация"_s,
-                                 .handCursor = true});
-    BitBtn2 = MakePictureButton(this,
-                                {.name = "BitBtn2",
-                                 .geometry = {312, 216, 105, 97},
-                                 .picture = u":/art/start_disc.bmp"_s,
-                                 .pictureWords = u"Запуск"_s,
-                                 .handCursor = true});
-    RxSwitch1 = MakeExitSwitch(this,
-                               {.name = "RxSwitch1",
-                                .geometry = {416, 16, 50, 60},
-                                .caption = u"ВЫХОД"_s,
-                                .background = clHighlight,
-                                .font = {Typeface::MsSansSerif, 11},
-                                .colour = clYellow,
-                                .offPicture = u":/art/switch_off.bmp"_s,
-                                .onPicture = u":/art/switch_on.bmp"_s});
+    ui.Image1 = MakePicture(this,
+                            {.name = "Image1",
+                             .geometry = {-16, -24, 522, 380},
+                             .picture = u":/art/main.bmp"_s,
+                             .pictureWords = u"Velarin Version 1.0 Насколько Вы понимаете психологию "
+                                             u"романтических отношений?"_s});
+    ui.BitBtn1 = MakePictureButton(this,
+                                   {.name = "BitBtn1",
+                                    .geometry = {80, 216, 105, 97},
+                                    .picture = u":/art/info_disc.bmp"_s,
+                                    .pictureWords = u"Информация"_s,
+                                    .handCursor = true});
+    ui.BitBtn2 = MakePictureButton(this,
+                                   {.name = "BitBtn2",
+                                    .geometry = {312, 216, 105, 97},
+                                    .picture = u":/art/start_disc.bmp"_s,
+                                    .pictureWords = u"Запуск"_s,
+                                    .handCursor = true});
+    ui.RxSwitch1 = MakeExitSwitch(this,
+                                  {.name = "RxSwitch1",
+                                   .geometry = {416, 16, 50, 60},
+                                   .caption = u"ВЫХОД"_s,
+                                   .background = clHighlight,
+                                   .font = {Typeface::MsSansSerif, 11},
+                                   .colour = clYellow,
+                                   .offPicture = u":/art/switch_off.bmp"_s,
+                                   .onPicture = u":/art/switch_on.bmp"_s});
 
-    setTabOrder(BitBtn1, BitBtn2);
-    setTabOrder(BitBtn2, RxSwitch1);
+    setTabOrder(ui.BitBtn1, ui.BitBtn2);
+    setTabOrder(ui.BitBtn2, ui.RxSwitch1);
 
-    connect(BitBtn1, &PictureButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(BitBtn2, &PictureButton::clicked, this, &TForm1::BitBtn2Click);
-    connect(RxSwitch1, &ExitSwitch::clicked, this, &TForm1::RxSwitch1Click);
+    connect(ui.BitBtn1, &PictureButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(ui.BitBtn2, &PictureButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(ui.RxSwitch1, &ExitSwitch::clicked, this, &TForm1::RxSwitch1Click);
 
     InstallDialogKeys(this);
 }
@@ -90,8 +87,8 @@ void TForm1::BuildDesign()
 void TForm1::FormCreate()
 {
     ShapeWindow(this, kShapeA, kShapeB);
-    CutDisc(BitBtn1, kBitBtn1DiscInsets);
-    CutDisc(BitBtn2, kBitBtn2DiscInsets);
+    CutDisc(ui().BitBtn1, kBitBtn1DiscInsets);
+    CutDisc(ui().BitBtn2, kBitBtn2DiscInsets);
 }
 
 void TForm1::BitBtn1Click()
@@ -112,13 +109,9 @@ void TForm1::RxSwitch1Click()
     close();
 }
 
-void TForm1::showEvent(QShowEvent *event)
+QWidget *TForm1::firstFocus()
 {
-    QWidget::showEvent(event);
-    if (event->spontaneous())
-        return;
-    CentreOnScreen(this);
-    BitBtn1->setFocus(Qt::OtherFocusReason);
+    return ui().BitBtn1;
 }
 
 }  // namespace velarin

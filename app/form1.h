@@ -5,7 +5,7 @@
 // switch. It is the application's main window: closing it ends the run.
 // The windows it opens are asked for through its signals.
 
-#include <QWidget>
+#include "app/shell/designed_window.h"
 
 class QLabel;
 
@@ -14,7 +14,16 @@ namespace velarin {
 class ExitSwitch;
 class PictureButton;
 
-class TForm1 : public QWidget
+// The controls, in creation order.
+struct Form1Controls
+{
+    QLabel *Image1 = nullptr;
+    PictureButton *BitBtn1 = nullptr;  // information disc
+    PictureButton *BitBtn2 = nullptr;  // start disc
+    ExitSwitch *RxSwitch1 = nullptr;
+};
+
+class TForm1 : public DesignedWindow<Form1Controls, QWidget>
 {
     Q_OBJECT
 
@@ -33,17 +42,9 @@ private slots:
     void BitBtn2Click();
     void RxSwitch1Click();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void BuildDesign();
-
-    // The controls, in creation order.
-    QLabel *Image1 = nullptr;
-    PictureButton *BitBtn1 = nullptr;  // information disc
-    PictureButton *BitBtn2 = nullptr;  // start disc
-    ExitSwitch *RxSwitch1 = nullptr;
+    void buildDesign(Form1Controls &ui) override;
+    QWidget *firstFocus() override;
 };
 
 }  // namespace velarin

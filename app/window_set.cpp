@@ -38,7 +38,7 @@ void CreateWindowSet()
 void PrepareWindowSet()
 {
     prepareDesignFonts();
-    Windows().TestWin->EnsureDesign();
+    Windows().TestWin->ensureDesign();
 }
 
 void DestroyWindowSet()

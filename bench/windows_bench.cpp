@@ -74,7 +74,7 @@ void BM_Open(benchmark::State &state)
 {
     for (auto _ : state) {
         auto window = std::make_unique<Window>();
-        window->EnsureDesign();
+        window->ensureDesign();
         window->setAttribute(Qt::WA_DontShowOnScreen);
         window->show();
         benchmark::DoNotOptimize(window->grab());
@@ -92,7 +92,7 @@ void BM_BuildControls(benchmark::State &state)
 {
     for (auto _ : state) {
         auto window = std::make_unique<Window>();
-        window->EnsureDesign();
+        window->ensureDesign();
     }
 }
 BENCHMARK(BM_BuildControls<TTestWin>)->Name("BM_BuildControls_TestWindow")->Unit(benchmark::kMillisecond);

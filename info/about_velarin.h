@@ -4,7 +4,9 @@
 // developer's name, which starts a new e-mail message to the makers. The
 // test window shows it modally; it always opens at the same place.
 
-#include "app/look/lazy_design.h"
+#include "app/shell/designed_window.h"
+
+#include <QDialog>
 
 namespace velarin {
 
@@ -14,7 +16,19 @@ class Separator;
 class ShadowLabel;
 class TextLabel;
 
-class TAboutVelarin : public LazyDialog
+// The controls, in creation order.
+struct AboutVelarinControls
+{
+    GradientBackground *vg2Background1 = nullptr;
+    ShadowLabel *vg2Label1 = nullptr;
+    TextLabel *Label1 = nullptr;
+    Separator *Bevel1 = nullptr;
+    Separator *Bevel2 = nullptr;
+    TextLabel *Label2 = nullptr;  // the developer's mail link
+    PictureButton *BitBtn1 = nullptr;  // OK
+};
+
+class TAboutVelarin : public DesignedWindow<AboutVelarinControls, QDialog>
 {
     Q_OBJECT
 
@@ -24,20 +38,9 @@ public:
 private slots:
     void Label2Click();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void BuildDesign() override;
-
-    // The controls, in creation order.
-    GradientBackground *vg2Background1 = nullptr;
-    ShadowLabel *vg2Label1 = nullptr;
-    TextLabel *Label1 = nullptr;
-    Separator *Bevel1 = nullptr;
-    Separator *Bevel2 = nullptr;
-    TextLabel *Label2 = nullptr;  // the developer's mail link
-    PictureButton *BitBtn1 = nullptr;  // OK
+    void buildDesign(AboutVelarinControls &ui) override;
+    QWidget *firstFocus() override;
 };
 
 }  // namespace velarin

@@ -5,9 +5,6 @@
 #include "app/shell/link_launcher.h"
 #include "app/shell/links.h"
 #include "app/shell/messages.h"
-#include "app/shell/placement.h"
-
-#include <QShowEvent>
 
 namespace velarin {
 
@@ -47,66 +44,67 @@ QString SponsorText(const QString &siteName)
 }  // namespace
 
 TVelarinInfo::TVelarinInfo(QWidget *parent)
-    : LazyDialog(parent,
-                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                     | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : DesignedWindow(parent,
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
+                     Placement::centredFirstShowing())
 {
     ApplyWindowDesign(
         this, {.name = "VelarinInfo", .caption = u"VelarinInfo"_s, .clientSize = {536, 349}, .resizable = true});
 }
 
 // The controls, built on the first showing.
-void TVelarinInfo::BuildDesign()
+void TVelarinInfo::buildDesign(VelarinInfoControls &ui)
 {
     // The sponsor buttons' captions end with the sponsor site's name.
     const QString siteName = links::SponsorSiteName();
 
-    vg2Background1 = MakeGradientBackground(this, {.name = "vg2Background1", .start = clBlue, .stop = clWhite});
+    ui.vg2Background1 = MakeGradientBackground(this, {.name = "vg2Background1", .start = clBlue, .stop = clWhite});
     // The title ends with a line break, which adds no line.
-    vg2Label1 = MakeShadowLabel(this,
-                                {.name = "vg2Label1",
-                                 .place = {72, 16},
-                                 .caption = u"УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ Velarin v1.0 !\r\n"_s,
-                                 .font = {Typeface::MsSansSerif, 16, FontStyle::Bold},
-                                 .colour = clYellow,
-                                 .shadowDepth = 2});
-    vg2Label2 = MakeShadowLabel(this,
-                                {.name = "vg2Label2",
-                                 .place = {80, 72},
-                                 .caption = SponsorText(siteName),
-                                 .font = {Typeface::MsSansSerif, 11, FontStyle::Bold},
-                                 .colour = clLime,
-                                 .shadowDepth = 0});
-    Bevel2 = MakeSeparator(this, {.name = "Bevel2", .geometry = {16, 264, 505, 9}});
-    Bevel1 = MakeSeparator(this, {.name = "Bevel1", .geometry = {16, 48, 505, 9}});
-    BitBtn1 = MakePictureButton(this,
-                                {.name = "BitBtn1",
-                                 .geometry = {16, 288, 185, 49},
-                                 .caption = u"ПРОДАЖА ПОРТАТИВНОЙ\r\nТЕХНИКИ НА "_s + siteName,
-                                 .picture = u":/art/btn_ok.bmp"_s,
-                                 .pictureCells = kStandardPictureCells,
-                                 .isDefault = true});
-    BitBtn3 = MakePictureButton(this,
-                                {.name = "BitBtn3",
-                                 .geometry = {200, 288, 137, 49},
-                                 .caption = u"ПОКИНУТЬ\r\n МОДУЛЬ"_s,
-                                 .picture = u":/art/btn_cancel.bmp"_s,
-                                 .pictureCells = kStandardPictureCells,
-                                 .isCancel = true,
-                                 .modalResult = PictureButton::mrOk});
-    BitBtn2 = MakePictureButton(this,
-                                {.name = "BitBtn2",
-                                 .geometry = {336, 288, 185, 49},
-                                 .caption = u"НАЧАТЬ ЗАРАБОТОК\r\nДЕНЕГ С "_s + siteName,
-                                 .picture = u":/art/btn_all.bmp"_s,
-                                 .pictureCells = kStandardPictureCells,
-                                 .isDefault = true});
+    ui.vg2Label1 = MakeShadowLabel(this,
+                                   {.name = "vg2Label1",
+                                    .place = {72, 16},
+                                    .caption = u"УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ Velarin v1.0 !\r\n"_s,
+                                    .font = {Typeface::MsSansSerif, 16, FontStyle::Bold},
+                                    .colour = clYellow,
+                                    .shadowDepth = 2});
+    ui.vg2Label2 = MakeShadowLabel(this,
+                                   {.name = "vg2Label2",
+                                    .place = {80, 72},
+                                    .caption = SponsorText(siteName),
+                                    .font = {Typeface::MsSansSerif, 11, FontStyle::Bold},
+                                    .colour = clLime,
+                                    .shadowDepth = 0});
+    ui.Bevel2 = MakeSeparator(this, {.name = "Bevel2", .geometry = {16, 264, 505, 9}});
+    ui.Bevel1 = MakeSeparator(this, {.name = "Bevel1", .geometry = {16, 48, 505, 9}});
+    ui.BitBtn1 = MakePictureButton(this,
+                                   {.name = "BitBtn1",
+                                    .geometry = {16, 288, 185, 49},
+                                    .caption = u"ПРОДАЖА ПОРТАТИВНОЙ\r\nТЕХНИКИ НА "_s + siteName,
+                                    .picture = u":/art/btn_ok.bmp"_s,
+                                    .pictureCells = kStandardPictureCells,
+                                    .isDefault = true});
+    ui.BitBtn3 = MakePictureButton(this,
+                                   {.name = "BitBtn3",
+                                    .geometry = {200, 288, 137, 49},
+                                    .caption = u"ПОКИНУТЬ\r\n МОДУЛЬ"_s,
+                                    .picture = u":/art/btn_cancel.bmp"_s,
+                                    .pictureCells = kStandardPictureCells,
+                                    .isCancel = true,
+                                    .modalResult = PictureButton::mrOk});
+    ui.BitBtn2 = MakePictureButton(this,
+                                   {.name = "BitBtn2",
+                                    .geometry = {336, 288, 185, 49},
+                                    .caption = u"НАЧАТЬ ЗАРАБОТОК\r\nДЕНЕГ С "_s + siteName,
+                                    .picture = u":/art/btn_all.bmp"_s,
+                                    .pictureCells = kStandardPictureCells,
+                                    .isDefault = true});
 
-    setTabOrder(BitBtn1, BitBtn3);
-    setTabOrder(BitBtn3, BitBtn2);
+    setTabOrder(ui.BitBtn1, ui.BitBtn3);
+    setTabOrder(ui.BitBtn3, ui.BitBtn2);
 
-    connect(BitBtn1, &PictureButton::clicked, this, &TVelarinInfo::BitBtn1Click);
-    connect(BitBtn2, &PictureButton::clicked, this, &TVelarinInfo::BitBtn1Click);
+    connect(ui.BitBtn1, &PictureButton::clicked, this, &TVelarinInfo::BitBtn1Click);
+    connect(ui.BitBtn2, &PictureButton::clicked, this, &TVelarinInfo::BitBtn1Click);
 
     InstallDialogKeys(this);
 }
@@ -117,18 +115,9 @@ void TVelarinInfo::BitBtn1Click()
     OpenLink(links::SponsorPartnerPage());
 }
 
-void TVelarinInfo::showEvent(QShowEvent *event)
+QWidget *TVelarinInfo::firstFocus()
 {
-    // Centred the first time only. Once placed explicitly the dialog no
-    // longer centres itself over the main window, so later showings keep
-    // the last place, wherever the user dragged it.
-    if (!event->spontaneous() && !m_shownBefore) {
-        CentreOnScreen(this);
-        m_shownBefore = true;
-    }
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        BitBtn1->setFocus(Qt::OtherFocusReason);
+    return ui().BitBtn1;
 }
 
 }  // namespace velarin

@@ -5,7 +5,9 @@
 // results record to the makers. The main window shows it modally; it opens
 // centred the first time and afterwards wherever it was left.
 
-#include "app/look/lazy_design.h"
+#include "app/shell/designed_window.h"
+
+#include <QDialog>
 
 namespace velarin {
 
@@ -14,7 +16,20 @@ class PictureButton;
 class Separator;
 class ShadowLabel;
 
-class TVelarinInfo : public LazyDialog
+// The controls, in creation order.
+struct VelarinInfoControls
+{
+    GradientBackground *vg2Background1 = nullptr;
+    ShadowLabel *vg2Label1 = nullptr;
+    ShadowLabel *vg2Label2 = nullptr;  // the sponsor text
+    Separator *Bevel2 = nullptr;
+    Separator *Bevel1 = nullptr;
+    PictureButton *BitBtn1 = nullptr;  // to the shop
+    PictureButton *BitBtn3 = nullptr;  // leave
+    PictureButton *BitBtn2 = nullptr;  // to the partner programme
+};
+
+class TVelarinInfo : public DesignedWindow<VelarinInfoControls, QDialog>
 {
     Q_OBJECT
 
@@ -25,23 +40,9 @@ private slots:
     // Both sponsor buttons.
     void BitBtn1Click();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void BuildDesign() override;
-
-    // The controls, in creation order.
-    GradientBackground *vg2Background1 = nullptr;
-    ShadowLabel *vg2Label1 = nullptr;
-    ShadowLabel *vg2Label2 = nullptr;  // the sponsor text
-    Separator *Bevel2 = nullptr;
-    Separator *Bevel1 = nullptr;
-    PictureButton *BitBtn1 = nullptr;  // to the shop
-    PictureButton *BitBtn3 = nullptr;  // leave
-    PictureButton *BitBtn2 = nullptr;  // to the partner programme
-
-    bool m_shownBefore = false;
+    void buildDesign(VelarinInfoControls &ui) override;
+    QWidget *firstFocus() override;
 };
 
 }  // namespace velarin

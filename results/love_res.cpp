@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QShowEvent>
 
 #include <string>
 
@@ -13,7 +12,6 @@
 #include "app/shell/link_launcher.h"
 #include "app/shell/links.h"
 #include "app/shell/messages.h"
-#include "app/shell/placement.h"
 #include "app/shell/shape.h"
 #include "results/program_folder.h"
 #include "results/record_file.h"
@@ -43,154 +41,155 @@ const QString kScoringHelp = u"Каждый ответ имеет свою сл�
 }  // namespace
 
 TLoveRes::TLoveRes(QWidget *parent)
-    : LazyDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_programFolder(ProgramFolder())
+    : DesignedWindow(parent, Qt::Dialog | Qt::FramelessWindowHint, Placement::centredEveryShowing()),
+      m_programFolder(ProgramFolder())
 {
     ApplyWindowDesign(this, {.name = "LoveRes", .caption = u"LoveRes"_s, .clientSize = {579, 501}});
     FormCreate();
 }
 
 // The controls, built on the first showing.
-void TLoveRes::BuildDesign()
+void TLoveRes::buildDesign(LoveResControls &ui)
 {
-    vg2Background1 = MakeGradientBackground(this, {.name = "vg2Background1", .start = clBlue, .stop = clBlack});
-    vg2Label1 = MakeShadowLabel(this,
-                                {.name = "vg2Label1",
-                                 .place = {152, 24},
-                                 .caption = u"РЕЗУЛЬТАТЫ ТЕСТИРОВАНИЯ"_s,
-                                 .font = {Typeface::Tahoma, 16, FontStyle::Bold},
-                                 .colour = clLime,
-                                 .shadowDepth = 0});
-    Bevel2 = MakeSeparator(this, {.name = "Bevel2", .geometry = {56, 384, 457, 9}});
+    ui.vg2Background1 = MakeGradientBackground(this, {.name = "vg2Background1", .start = clBlue, .stop = clBlack});
+    ui.vg2Label1 = MakeShadowLabel(this,
+                                   {.name = "vg2Label1",
+                                    .place = {152, 24},
+                                    .caption = u"РЕЗУЛЬТАТЫ ТЕСТИРОВАНИЯ"_s,
+                                    .font = {Typeface::Tahoma, 16, FontStyle::Bold},
+                                    .colour = clLime,
+                                    .shadowDepth = 0});
+    ui.Bevel2 = MakeSeparator(this, {.name = "Bevel2", .geometry = {56, 384, 457, 9}});
     // The ink is the design's colour value 16715021.
-    BitBtn1 = MakePictureButton(this,
-                                {.name = "BitBtn1",
-                                 .geometry = {120, 408, 329, 57},
-                                 .caption = u"ВЫ МОЖЕТЕ ПОЛУЧИТЬ БЕСПЛАТНУЮ ON-LINE\r\n"
-                                            u"КОНСУЛЬТАЦИЮ ПО ВОПРОСАМ ЛЮБВИ, КРАСОТЫ\r\n"
-                                            u" И СЕКСУАЛЬНЫХ ОТНОШЕНИЙ НА НАШЕМ САЙТЕ"_s,
-                                 .font = {Typeface::MsSansSerif, 11, FontStyle::Bold},
-                                 .colour = ColourRef::rgb(13, 14, 255),
-                                 .handCursor = true});
-    vg2SimplePanel1 = MakeFramedPanel(this,
-                                      {.name = "vg2SimplePanel1",
-                                       .geometry = {40, 56, 481, 265},
-                                       .outerBevel = FramedPanel::Bevel::Lowered,
-                                       .innerBevel = FramedPanel::Bevel::Raised});
-    BuildPanel();
-    BitBtn2 = MakePictureButton(this,
-                                {.name = "BitBtn2",
-                                 .geometry = {96, 344, 105, 25},
-                                 .caption = u"СОХРАНИТЬ"_s,
-                                 .picture = u":/art/btn_all.bmp"_s,
-                                 .pictureCells = kStandardPictureCells});
-    BitBtn3 = MakePictureButton(this,
-                                {.name = "BitBtn3",
-                                 .geometry = {240, 344, 97, 25},
-                                 .caption = u"СПРАВКА"_s,
-                                 .picture = u":/art/btn_help.bmp"_s,
-                                 .pictureCells = kStandardPictureCells});
-    BitBtn4 = MakePictureButton(this,
-                                {.name = "BitBtn4",
-                                 .geometry = {376, 344, 97, 25},
-                                 .caption = u"ВЫХОД"_s,
-                                 .picture = u":/art/btn_close.bmp"_s,
-                                 .pictureCells = kStandardPictureCells});
+    ui.BitBtn1 = MakePictureButton(this,
+                                   {.name = "BitBtn1",
+                                    .geometry = {120, 408, 329, 57},
+                                    .caption = u"ВЫ МОЖЕТЕ ПОЛУЧИТЬ БЕСПЛАТНУЮ ON-LINE\r\n"
+                                               u"КОНСУЛЬТАЦИЮ ПО ВОПРОСАМ ЛЮБВИ, КРАСОТЫ\r\n"
+                                               u" И СЕКСУАЛЬНЫХ ОТНОШЕНИЙ НА НАШЕМ САЙТЕ"_s,
+                                    .font = {Typeface::MsSansSerif, 11, FontStyle::Bold},
+                                    .colour = ColourRef::rgb(13, 14, 255),
+                                    .handCursor = true});
+    ui.vg2SimplePanel1 = MakeFramedPanel(this,
+                                         {.name = "vg2SimplePanel1",
+                                          .geometry = {40, 56, 481, 265},
+                                          .outerBevel = FramedPanel::Bevel::Lowered,
+                                          .innerBevel = FramedPanel::Bevel::Raised});
+    buildPanel(ui);
+    ui.BitBtn2 = MakePictureButton(this,
+                                   {.name = "BitBtn2",
+                                    .geometry = {96, 344, 105, 25},
+                                    .caption = u"СОХРАНИТЬ"_s,
+                                    .picture = u":/art/btn_all.bmp"_s,
+                                    .pictureCells = kStandardPictureCells});
+    ui.BitBtn3 = MakePictureButton(this,
+                                   {.name = "BitBtn3",
+                                    .geometry = {240, 344, 97, 25},
+                                    .caption = u"СПРАВКА"_s,
+                                    .picture = u":/art/btn_help.bmp"_s,
+                                    .pictureCells = kStandardPictureCells});
+    ui.BitBtn4 = MakePictureButton(this,
+                                   {.name = "BitBtn4",
+                                    .geometry = {376, 344, 97, 25},
+                                    .caption = u"ВЫХОД"_s,
+                                    .picture = u":/art/btn_close.bmp"_s,
+                                    .pictureCells = kStandardPictureCells});
 
     // The consultation button first, then the panel's fields in the
     // panel's own order, then the buttons below it.
-    const QList<QWidget *> tabOrder{BitBtn1, Edit1, Edit2, Edit3,   Edit4,   Edit5,
-                                    Edit6,   Edit7, Edit8, BitBtn2, BitBtn3, BitBtn4};
+    const QList<QWidget *> tabOrder{ui.BitBtn1, ui.Edit1, ui.Edit2, ui.Edit3,   ui.Edit4,   ui.Edit5,
+                                    ui.Edit6,   ui.Edit7, ui.Edit8, ui.BitBtn2, ui.BitBtn3, ui.BitBtn4};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    connect(BitBtn1, &PictureButton::clicked, this, &TLoveRes::BitBtn1Click);
-    connect(BitBtn2, &PictureButton::clicked, this, &TLoveRes::BitBtn2Click);
-    connect(BitBtn3, &PictureButton::clicked, this, &TLoveRes::BitBtn3Click);
-    connect(BitBtn4, &PictureButton::clicked, this, &TLoveRes::BitBtn4Click);
+    connect(ui.BitBtn1, &PictureButton::clicked, this, &TLoveRes::BitBtn1Click);
+    connect(ui.BitBtn2, &PictureButton::clicked, this, &TLoveRes::BitBtn2Click);
+    connect(ui.BitBtn3, &PictureButton::clicked, this, &TLoveRes::BitBtn3Click);
+    connect(ui.BitBtn4, &PictureButton::clicked, this, &TLoveRes::BitBtn4Click);
 
     // No default and no cancel button: Enter in a field and Escape do nothing.
     InstallDialogKeys(this);
 }
 
 // Positions are inside the panel's sunken edge.
-void TLoveRes::BuildPanel()
+void TLoveRes::buildPanel(LoveResControls &ui)
 {
-    QWidget *panel = vg2SimplePanel1->client();
-    Label1 = MakeTextLabel(panel,
-                           {.name = "Label1",
-                            .geometry = {24, 32, 192, 20},
-                            .caption = u"ПРАВИЛЬНЫХ ОТВЕТОВ"_s,
-                            .font = kResultCaptionFont,
-                            .colour = clWindowText});
-    Label2 = MakeTextLabel(panel,
-                           {.name = "Label2",
-                            .geometry = {24, 72, 215, 20},
-                            .caption = u"НЕПРАВИЛЬНЫХ ОТВЕТОВ"_s,
-                            .font = kResultCaptionFont,
-                            .colour = clWindowText});
-    Label3 = MakeTextLabel(panel,
-                           {.name = "Label3",
-                            .geometry = {24, 112, 205, 20},
-                            .caption = u"ОЦЕНКА ВАШИХ ЗНАНИЙ "_s,
-                            .font = kResultCaptionFont,
-                            .colour = clWindowText});
-    Label4 = MakeTextLabel(panel,
-                           {.name = "Label4",
-                            .geometry = {24, 144, 182, 32},
-                            .caption = u"Как Вы знаете психологию \r\nромантических отношений?"_s,
-                            .font = kSmallTextFont});
-    Bevel1 = MakeSeparator(panel, {.name = "Bevel1", .geometry = {16, 184, 449, 9}});
-    Label5 = MakeTextLabel(panel,
-                           {.name = "Label5",
-                            .geometry = {24, 200, 390, 16},
-                            .caption = u"Введите, пожалуйста, Ваше имя, возраст, пол и профессию:"_s,
-                            .font = kSmallTextFont});
-    Label6 = MakeTextLabel(
+    QWidget *panel = ui.vg2SimplePanel1->client();
+    ui.Label1 = MakeTextLabel(panel,
+                              {.name = "Label1",
+                               .geometry = {24, 32, 192, 20},
+                               .caption = u"ПРАВИЛЬНЫХ ОТВЕТОВ"_s,
+                               .font = kResultCaptionFont,
+                               .colour = clWindowText});
+    ui.Label2 = MakeTextLabel(panel,
+                              {.name = "Label2",
+                               .geometry = {24, 72, 215, 20},
+                               .caption = u"НЕПРАВИЛЬНЫХ ОТВЕТОВ"_s,
+                               .font = kResultCaptionFont,
+                               .colour = clWindowText});
+    ui.Label3 = MakeTextLabel(panel,
+                              {.name = "Label3",
+                               .geometry = {24, 112, 205, 20},
+                               .caption = u"ОЦЕНКА ВАШИХ ЗНАНИЙ "_s,
+                               .font = kResultCaptionFont,
+                               .colour = clWindowText});
+    ui.Label4 = MakeTextLabel(panel,
+                              {.name = "Label4",
+                               .geometry = {24, 144, 182, 32},
+                               .caption = u"Как Вы знаете психологию \r\nромантических отношений?"_s,
+                               .font = kSmallTextFont});
+    ui.Bevel1 = MakeSeparator(panel, {.name = "Bevel1", .geometry = {16, 184, 449, 9}});
+    ui.Label5 = MakeTextLabel(panel,
+                              {.name = "Label5",
+                               .geometry = {24, 200, 390, 16},
+                               .caption = u"Введите, пожалуйста, Ваше имя, возраст, пол и профессию:"_s,
+                               .font = kSmallTextFont});
+    ui.Label6 = MakeTextLabel(
         panel, {.name = "Label6", .geometry = {24, 224, 26, 16}, .caption = u"Имя"_s, .font = kSmallTextFont});
-    Label7 = MakeTextLabel(
+    ui.Label7 = MakeTextLabel(
         panel, {.name = "Label7", .geometry = {128, 224, 54, 16}, .caption = u"возраст"_s, .font = kSmallTextFont});
-    Label8 = MakeTextLabel(
+    ui.Label8 = MakeTextLabel(
         panel, {.name = "Label8", .geometry = {224, 224, 24, 16}, .caption = u"пол"_s, .font = kSmallTextFont});
-    Label9 = MakeTextLabel(
+    ui.Label9 = MakeTextLabel(
         panel, {.name = "Label9", .geometry = {296, 224, 72, 16}, .caption = u"профессия"_s, .font = kSmallTextFont});
-    Edit1 = MakeTextField(panel,
-                          {.name = "Edit1",
-                           .geometry = {272, 32, 177, 24},
-                           .font = kResultFont,
-                           .colour = kResultColour,
-                           .readOnly = true});
-    Edit2 = MakeTextField(panel,
-                          {.name = "Edit2",
-                           .geometry = {272, 72, 177, 24},
-                           .font = kResultFont,
-                           .colour = kResultColour,
-                           .readOnly = true});
-    Edit3 = MakeTextField(panel,
-                          {.name = "Edit3",
-                           .geometry = {272, 112, 177, 24},
-                           .font = kResultFont,
-                           .colour = kResultColour,
-                           .readOnly = true});
-    Edit4 = MakeTextField(panel,
-                          {.name = "Edit4",
-                           .geometry = {272, 152, 177, 21},
-                           .font = kGradeFont,
-                           .colour = kResultColour,
-                           .readOnly = true});
-    Edit5 = MakeTextField(panel, {.name = "Edit5", .geometry = {56, 224, 65, 21}});
-    Edit6 = MakeTextField(panel, {.name = "Edit6", .geometry = {192, 224, 25, 21}});
-    Edit7 = MakeTextField(panel, {.name = "Edit7", .geometry = {256, 224, 33, 21}});
-    Edit8 = MakeTextField(panel, {.name = "Edit8", .geometry = {376, 224, 89, 21}});
+    ui.Edit1 = MakeTextField(panel,
+                             {.name = "Edit1",
+                              .geometry = {272, 32, 177, 24},
+                              .font = kResultFont,
+                              .colour = kResultColour,
+                              .readOnly = true});
+    ui.Edit2 = MakeTextField(panel,
+                             {.name = "Edit2",
+                              .geometry = {272, 72, 177, 24},
+                              .font = kResultFont,
+                              .colour = kResultColour,
+                              .readOnly = true});
+    ui.Edit3 = MakeTextField(panel,
+                             {.name = "Edit3",
+                              .geometry = {272, 112, 177, 24},
+                              .font = kResultFont,
+                              .colour = kResultColour,
+                              .readOnly = true});
+    ui.Edit4 = MakeTextField(panel,
+                             {.name = "Edit4",
+                              .geometry = {272, 152, 177, 21},
+                              .font = kGradeFont,
+                              .colour = kResultColour,
+                              .readOnly = true});
+    ui.Edit5 = MakeTextField(panel, {.name = "Edit5", .geometry = {56, 224, 65, 21}});
+    ui.Edit6 = MakeTextField(panel, {.name = "Edit6", .geometry = {192, 224, 25, 21}});
+    ui.Edit7 = MakeTextField(panel, {.name = "Edit7", .geometry = {256, 224, 33, 21}});
+    ui.Edit8 = MakeTextField(panel, {.name = "Edit8", .geometry = {376, 224, 89, 21}});
 
     // Screen readers announce each field by the caption beside it.
-    NameAfterLabel(Edit1, Label1);
-    NameAfterLabel(Edit2, Label2);
-    NameAfterLabel(Edit3, Label3);
-    NameAfterLabel(Edit4, Label4);
-    NameAfterLabel(Edit5, Label6);
-    NameAfterLabel(Edit6, Label7);
-    NameAfterLabel(Edit7, Label8);
-    NameAfterLabel(Edit8, Label9);
+    NameAfterLabel(ui.Edit1, ui.Label1);
+    NameAfterLabel(ui.Edit2, ui.Label2);
+    NameAfterLabel(ui.Edit3, ui.Label3);
+    NameAfterLabel(ui.Edit4, ui.Label4);
+    NameAfterLabel(ui.Edit5, ui.Label6);
+    NameAfterLabel(ui.Edit6, ui.Label7);
+    NameAfterLabel(ui.Edit7, ui.Label8);
+    NameAfterLabel(ui.Edit8, ui.Label9);
 }
 
 void TLoveRes::FormCreate()
@@ -200,20 +199,16 @@ void TLoveRes::FormCreate()
 
 void TLoveRes::ShowEvaluation(const TEvaluation &evaluation)
 {
-    EnsureDesign();
-    Edit1->setText(QString::number(evaluation.Correct));
-    Edit2->setText(QString::number(evaluation.Incorrect));
-    Edit3->setText(QString::fromStdString(evaluation.ScoreText));
-    Edit4->setText(QString::fromStdString(evaluation.Grade));
+    ui().Edit1->setText(QString::number(evaluation.Correct));
+    ui().Edit2->setText(QString::number(evaluation.Incorrect));
+    ui().Edit3->setText(QString::fromStdString(evaluation.ScoreText));
+    ui().Edit4->setText(QString::fromStdString(evaluation.Grade));
     exec();
 }
 
-void TLoveRes::showEvent(QShowEvent *event)
+QWidget *TLoveRes::firstFocus()
 {
-    // Centred on each showing; the user cannot move a borderless window.
-    CentreOnScreen(this);
-    BitBtn1->setFocus(Qt::OtherFocusReason);
-    QDialog::showEvent(event);
+    return ui().BitBtn1;
 }
 
 void TLoveRes::BitBtn1Click()
@@ -223,12 +218,12 @@ void TLoveRes::BitBtn1Click()
 
 void TLoveRes::BitBtn2Click()
 {
-    const std::string name = Edit5->text().toStdString();
+    const std::string name = ui().Edit5->text().toStdString();
     // A field the file could not hold is refused before anything is
     // appended, so the record never carries a block it cannot write.
-    const TOutcome appended =
-        m_record.AppendBlock(name, Edit6->text().toStdString(), Edit7->text().toStdString(),
-                             Edit8->text().toStdString(), Edit1->text().toStdString(), Edit3->text().toStdString());
+    const TOutcome appended = m_record.AppendBlock(name, ui().Edit6->text().toStdString(),
+                                                   ui().Edit7->text().toStdString(), ui().Edit8->text().toStdString(),
+                                                   ui().Edit1->text().toStdString(), ui().Edit3->text().toStdString());
     if (!appended) {
         ShowError(QString::fromStdString(appended.Message()));
         return;

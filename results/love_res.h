@@ -5,7 +5,10 @@
 // program. It owns the record, which only grows during a run: every save
 // appends one block and writes all blocks so far.
 
-#include "app/look/lazy_design.h"
+#include "app/shell/designed_window.h"
+
+#include <QDialog>
+
 #include <QString>
 
 #include <filesystem>
@@ -24,39 +27,9 @@ class Separator;
 class ShadowLabel;
 class TextLabel;
 
-class TLoveRes : public LazyDialog
+// The controls, in creation order.
+struct LoveResControls
 {
-    Q_OBJECT
-
-public:
-    explicit TLoveRes(QWidget *parent = nullptr);
-
-    // Writes the evaluation into the four result fields, then shows the
-    // window modally; returns when it closes.
-    void ShowEvaluation(const velarin::TEvaluation &evaluation);
-
-    const TResultsRecord &Record() const { return m_record; }
-
-    // Where the record file goes: the executable's folder unless set. A
-    // byte path: a folder named in another code page than UTF-8 stays as
-    // the system has it.
-    void setProgramFolder(const std::filesystem::path &folder) { m_programFolder = folder; }
-
-private slots:
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn4Click();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void BuildDesign() override;
-    void BuildPanel();
-    void FormCreate();
-
-    // Controls, in creation order.
     GradientBackground *vg2Background1 = nullptr;
     ShadowLabel *vg2Label1 = nullptr;
     Separator *Bevel2 = nullptr;
@@ -85,6 +58,37 @@ private:
     PictureButton *BitBtn2 = nullptr;  // save
     PictureButton *BitBtn3 = nullptr;  // help
     PictureButton *BitBtn4 = nullptr;  // exit
+};
+
+class TLoveRes : public DesignedWindow<LoveResControls, QDialog>
+{
+    Q_OBJECT
+
+public:
+    explicit TLoveRes(QWidget *parent = nullptr);
+
+    // Writes the evaluation into the four result fields, then shows the
+    // window modally; returns when it closes.
+    void ShowEvaluation(const velarin::TEvaluation &evaluation);
+
+    const TResultsRecord &Record() const { return m_record; }
+
+    // Where the record file goes: the executable's folder unless set. A
+    // byte path: a folder named in another code page than UTF-8 stays as
+    // the system has it.
+    void setProgramFolder(const std::filesystem::path &folder) { m_programFolder = folder; }
+
+private slots:
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+
+private:
+    void buildDesign(LoveResControls &ui) override;
+    void buildPanel(LoveResControls &ui);
+    QWidget *firstFocus() override;
+    void FormCreate();
 
     TResultsRecord m_record;
     std::filesystem::path m_programFolder;

@@ -1,7 +1,6 @@
 #include "test/test_win.h"
 
 #include <QCoreApplication>
-#include <QShowEvent>
 #include <QStringList>
 
 #include "app/look/accessibility.h"
@@ -11,7 +10,6 @@
 #include "app/look/text_label.h"
 #include "app/shell/link_launcher.h"
 #include "app/shell/links.h"
-#include "app/shell/placement.h"
 #include "app/shell/shape.h"
 #include "test/statement_bank.h"
 
@@ -40,91 +38,92 @@ QStringList StatementTexts()
 
 }  // namespace
 
-TTestWin::TTestWin(QWidget *parent) : LazyDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TTestWin::TTestWin(QWidget *parent)
+    : DesignedWindow(parent, Qt::Dialog | Qt::FramelessWindowHint, Placement::centredEveryShowing())
 {
     ApplyWindowDesign(this, {.name = "TestWin", .caption = u"TestWin"_s, .clientSize = {708, 539}});
     FormCreate();
 }
 
 // The controls, built on the first showing.
-void TTestWin::BuildDesign()
+void TTestWin::buildDesign(TestWinControls &ui)
 {
-    vg2Background1 = MakeGradientBackground(this, {.name = "vg2Background1", .start = clGreen, .stop = clRed});
-    vg2Label1 = MakeShadowLabel(this,
-                                {.name = "vg2Label1",
-                                 .place = {168, 24},
-                                 .caption = u"ОКНО ТЕСТИРОВАНИЯ Velarin 1.0 "_s,
-                                 .font = {Typeface::MsSansSerif, 19},
-                                 .colour = clAqua,
-                                 .shadowDepth = 3});
-    Bevel1 = MakeSeparator(this, {.name = "Bevel1", .geometry = {40, 432, 601, 9}});
-    vg2SimplePanel1 = MakeFramedPanel(this,
-                                      {.name = "vg2SimplePanel1",
-                                       .geometry = {40, 64, 601, 305},
-                                       .outerBevel = FramedPanel::Bevel::Raised,
-                                       .innerBevel = FramedPanel::Bevel::Lowered});
+    ui.vg2Background1 = MakeGradientBackground(this, {.name = "vg2Background1", .start = clGreen, .stop = clRed});
+    ui.vg2Label1 = MakeShadowLabel(this,
+                                   {.name = "vg2Label1",
+                                    .place = {168, 24},
+                                    .caption = u"ОКНО ТЕСТИРОВАНИЯ Velarin 1.0 "_s,
+                                    .font = {Typeface::MsSansSerif, 19},
+                                    .colour = clAqua,
+                                    .shadowDepth = 3});
+    ui.Bevel1 = MakeSeparator(this, {.name = "Bevel1", .geometry = {40, 432, 601, 9}});
+    ui.vg2SimplePanel1 = MakeFramedPanel(this,
+                                         {.name = "vg2SimplePanel1",
+                                          .geometry = {40, 64, 601, 305},
+                                          .outerBevel = FramedPanel::Bevel::Raised,
+                                          .innerBevel = FramedPanel::Bevel::Lowered});
     // In the panel, placed inside its sunken edge.
-    QWidget *panel = vg2SimplePanel1->client();
-    Label1 = MakeTextLabel(panel,
-                           {.name = "Label1",
-                            .geometry = {72, 16, 419, 26},
-                            .caption = u"ИНСТРУКЦИЯ: внимательно читайте каждое из приведённых здесь "
-                                       u"утверждений\r\nи отмечайте галочкой слева те из них, с которыми "
-                                       u"Вы в целом СОГЛАСНЫ"_s});
-    CheckListBox1 = MakeCheckList(
+    QWidget *panel = ui.vg2SimplePanel1->client();
+    ui.Label1 = MakeTextLabel(panel,
+                              {.name = "Label1",
+                               .geometry = {72, 16, 419, 26},
+                               .caption = u"ИНСТРУКЦИЯ: внимательно читайте каждое из приведённых здесь "
+                                          u"утверждений\r\nи отмечайте галочкой слева те из них, с которыми "
+                                          u"Вы в целом СОГЛАСНЫ"_s});
+    ui.CheckListBox1 = MakeCheckList(
         panel, {.name = "CheckListBox1", .geometry = {24, 64, 553, 217}, .items = StatementTexts(), .itemHeight = 20});
-    BitBtn1 = MakePictureButton(this,
-                                {.name = "BitBtn1",
-                                 .geometry = {144, 392, 97, 25},
-                                 .caption = u"РЕЗУЛЬТАТЫ"_s,
-                                 .font = kCommandFont,
-                                 .colour = kCommandColour,
-                                 .isDefault = true});
-    BitBtn2 = MakePictureButton(this,
-                                {.name = "BitBtn2",
-                                 .geometry = {296, 392, 105, 25},
-                                 .caption = u"О ПРОГРАММЕ"_s,
-                                 .font = kCommandFont,
-                                 .colour = kCommandColour,
-                                 .isDefault = true});
-    BitBtn3 = MakePictureButton(this,
-                                {.name = "BitBtn3",
-                                 .geometry = {456, 392, 91, 25},
-                                 .caption = u"ВЫХОД"_s,
-                                 .font = kCommandFont,
-                                 .colour = kCommandColour,
-                                 .isDefault = true});
+    ui.BitBtn1 = MakePictureButton(this,
+                                   {.name = "BitBtn1",
+                                    .geometry = {144, 392, 97, 25},
+                                    .caption = u"РЕЗУЛЬТАТЫ"_s,
+                                    .font = kCommandFont,
+                                    .colour = kCommandColour,
+                                    .isDefault = true});
+    ui.BitBtn2 = MakePictureButton(this,
+                                   {.name = "BitBtn2",
+                                    .geometry = {296, 392, 105, 25},
+                                    .caption = u"О ПРОГРАММЕ"_s,
+                                    .font = kCommandFont,
+                                    .colour = kCommandColour,
+                                    .isDefault = true});
+    ui.BitBtn3 = MakePictureButton(this,
+                                   {.name = "BitBtn3",
+                                    .geometry = {456, 392, 91, 25},
+                                    .caption = u"ВЫХОД"_s,
+                                    .font = kCommandFont,
+                                    .colour = kCommandColour,
+                                    .isDefault = true});
     // The advert cards are larger than their buttons and centred on them.
-    BitBtn4 = MakePictureButton(this,
-                                {.name = "BitBtn4",
-                                 .geometry = {368, 456, 153, 49},
-                                 .picture = u":/art/advert_detector.bmp"_s,
-                                 .layout = PictureButton::GlyphLayout::GlyphTop,
-                                 .pictureWords = u"Приобретите настоящий детектор лжи!"_s,
-                                 .handCursor = true});
-    BitBtn5 = MakePictureButton(this,
-                                {.name = "BitBtn5",
-                                 .geometry = {168, 456, 153, 49},
-                                 .picture = u":/art/advert_site.bmp"_s,
-                                 .layout = PictureButton::GlyphLayout::GlyphLeft,
-                                 .pictureWords = u"Узнайте всё о любви и красоте на нашем сайте"_s,
-                                 .handCursor = true});
+    ui.BitBtn4 = MakePictureButton(this,
+                                   {.name = "BitBtn4",
+                                    .geometry = {368, 456, 153, 49},
+                                    .picture = u":/art/advert_detector.bmp"_s,
+                                    .layout = PictureButton::GlyphLayout::GlyphTop,
+                                    .pictureWords = u"Приобретите настоящий детектор лжи!"_s,
+                                    .handCursor = true});
+    ui.BitBtn5 = MakePictureButton(this,
+                                   {.name = "BitBtn5",
+                                    .geometry = {168, 456, 153, 49},
+                                    .picture = u":/art/advert_site.bmp"_s,
+                                    .layout = PictureButton::GlyphLayout::GlyphLeft,
+                                    .pictureWords = u"Узнайте всё о любви и красоте на нашем сайте"_s,
+                                    .handCursor = true});
 
     // The instruction above the list is what a screen reader announces it by.
-    NameAfterLabel(CheckListBox1, Label1);
+    NameAfterLabel(ui.CheckListBox1, ui.Label1);
 
     // The panel comes first, and with it the list inside it.
-    setTabOrder(CheckListBox1, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
-    setTabOrder(BitBtn2, BitBtn3);
-    setTabOrder(BitBtn3, BitBtn4);
-    setTabOrder(BitBtn4, BitBtn5);
+    setTabOrder(ui.CheckListBox1, ui.BitBtn1);
+    setTabOrder(ui.BitBtn1, ui.BitBtn2);
+    setTabOrder(ui.BitBtn2, ui.BitBtn3);
+    setTabOrder(ui.BitBtn3, ui.BitBtn4);
+    setTabOrder(ui.BitBtn4, ui.BitBtn5);
 
-    connect(BitBtn1, &PictureButton::clicked, this, &TTestWin::BitBtn1Click);
-    connect(BitBtn2, &PictureButton::clicked, this, &TTestWin::BitBtn2Click);
-    connect(BitBtn3, &PictureButton::clicked, this, &TTestWin::BitBtn3Click);
-    connect(BitBtn4, &PictureButton::clicked, this, &TTestWin::BitBtn4Click);
-    connect(BitBtn5, &PictureButton::clicked, this, &TTestWin::BitBtn5Click);
+    connect(ui.BitBtn1, &PictureButton::clicked, this, &TTestWin::BitBtn1Click);
+    connect(ui.BitBtn2, &PictureButton::clicked, this, &TTestWin::BitBtn2Click);
+    connect(ui.BitBtn3, &PictureButton::clicked, this, &TTestWin::BitBtn3Click);
+    connect(ui.BitBtn4, &PictureButton::clicked, this, &TTestWin::BitBtn4Click);
+    connect(ui.BitBtn5, &PictureButton::clicked, this, &TTestWin::BitBtn5Click);
 
     // Enter from the list presses the results button; Escape does nothing.
     InstallDialogKeys(this);
@@ -137,19 +136,16 @@ void TTestWin::FormCreate()
 
 TAnswerSet TTestWin::Answers()
 {
-    EnsureDesign();
     TAnswerSet answers{};
     for (std::size_t i = 0; i < answers.size(); ++i)
-        answers[i] = CheckListBox1->isChecked(static_cast<int>(i));
+        answers[i] = ui().CheckListBox1->isChecked(static_cast<int>(i));
     return answers;
 }
 
-void TTestWin::showEvent(QShowEvent *event)
+// The user cannot move a borderless window: it is centred on every showing.
+QWidget *TTestWin::firstFocus()
 {
-    // Centred on each showing; the user cannot move a borderless window.
-    CentreOnScreen(this);
-    CheckListBox1->setFocus(Qt::OtherFocusReason);
-    QDialog::showEvent(event);
+    return ui().CheckListBox1;
 }
 
 void TTestWin::BitBtn1Click()

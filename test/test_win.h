@@ -6,7 +6,9 @@
 // showings, it keeps its ticks for the whole run. The windows it opens are
 // asked for through its signals.
 
-#include "app/look/lazy_design.h"
+#include "app/shell/designed_window.h"
+
+#include <QDialog>
 
 #include "test/scoring.h"
 
@@ -20,7 +22,23 @@ class Separator;
 class ShadowLabel;
 class TextLabel;
 
-class TTestWin : public LazyDialog
+// The controls, in creation order.
+struct TestWinControls
+{
+    GradientBackground *vg2Background1 = nullptr;
+    ShadowLabel *vg2Label1 = nullptr;
+    Separator *Bevel1 = nullptr;
+    FramedPanel *vg2SimplePanel1 = nullptr;
+    TextLabel *Label1 = nullptr;  // in the panel
+    CheckList *CheckListBox1 = nullptr;  // in the panel
+    PictureButton *BitBtn1 = nullptr;  // results
+    PictureButton *BitBtn2 = nullptr;  // About
+    PictureButton *BitBtn3 = nullptr;  // exit
+    PictureButton *BitBtn4 = nullptr;  // detector advert: sponsor price list
+    PictureButton *BitBtn5 = nullptr;  // site advert: makers' home page
+};
+
+class TTestWin : public DesignedWindow<TestWinControls, QDialog>
 {
     Q_OBJECT
 
@@ -44,25 +62,10 @@ private slots:
     void BitBtn4Click();
     void BitBtn5Click();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void BuildDesign() override;
+    void buildDesign(TestWinControls &ui) override;
+    QWidget *firstFocus() override;
     void FormCreate();
-
-    // Controls, in creation order.
-    GradientBackground *vg2Background1 = nullptr;
-    ShadowLabel *vg2Label1 = nullptr;
-    Separator *Bevel1 = nullptr;
-    FramedPanel *vg2SimplePanel1 = nullptr;
-    TextLabel *Label1 = nullptr;  // in the panel
-    CheckList *CheckListBox1 = nullptr;  // in the panel
-    PictureButton *BitBtn1 = nullptr;  // results
-    PictureButton *BitBtn2 = nullptr;  // About
-    PictureButton *BitBtn3 = nullptr;  // exit
-    PictureButton *BitBtn4 = nullptr;  // detector advert: sponsor price list
-    PictureButton *BitBtn5 = nullptr;  // site advert: makers' home page
 };
 
 }  // namespace velarin

@@ -1,7 +1,7 @@
 #include "app/shell/messages.h"
 
-#include "app/shell/captions.h"
 #include "app/shell/app_title.h"
+#include "app/shell/captions.h"
 #include "app/shell/placement.h"
 
 #include <QApplication>
@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QStringEncoder>
 #include <QStyle>
 #include <QTextDocument>
@@ -81,40 +80,43 @@ MessageText::MessageText(const QString &text, int maxWidth, QWidget *parent) : Q
 }
 
 MessageBox::MessageBox(const QString &text, Icon icon, QWidget *parent)
-    : QDialog(parent), m_text(withPlainLineBreaks(text))
+    : DesignedWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+                     Placement::centredEveryShowing()),
+      m_text(withPlainLineBreaks(text)),
+      m_icon(icon)
 {
     setWindowTitle(CurrentApplicationTitle());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
+    // Laid out at once: the box's size follows from its text.
+    ensureDesign();
+}
 
-    const int wrapWidth = ScreenFor(parent)->geometry().width() / 2;
+void MessageBox::buildDesign(MessageBoxControls &ui)
+{
+    const int wrapWidth = ScreenFor(parentWidget())->geometry().width() / 2;
     auto *content = new QHBoxLayout;
     content->setSpacing(kIconToText);
-    if (icon == Icon::Stop)
+    if (m_icon == Icon::Stop)
         content->addWidget(StopIcon(this), 0, Qt::AlignTop);
     content->addWidget(new MessageText(m_text, wrapWidth, this), 0, Qt::AlignTop);
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setMinimumWidth(kOkButtonMinWidth);
-    m_okButton->setDefault(true);
-    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    ui.okButton = new QPushButton(QStringLiteral("OK"), this);
+    ui.okButton->setMinimumWidth(kOkButtonMinWidth);
+    ui.okButton->setDefault(true);
+    connect(ui.okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(kBoxMargin, kBoxMargin, kBoxMargin, kBoxMargin);
     layout->setSpacing(kTextToButton);
     layout->addLayout(content);
-    layout->addWidget(m_okButton, 0, Qt::AlignHCenter);
+    layout->addWidget(ui.okButton, 0, Qt::AlignHCenter);
     layout->activate();
-
-    m_okButton->setFocus();
 }
 
-void MessageBox::showEvent(QShowEvent *event)
+QWidget *MessageBox::firstFocus()
 {
-    if (!event->spontaneous())
-        CentreOnScreen(this);
-    QDialog::showEvent(event);
+    return ui().okButton;
 }
 
 void ShowInformation(const QString &text)

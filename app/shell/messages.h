@@ -5,6 +5,8 @@
 // the caller waits until the box is dismissed, and the other windows take
 // no input meanwhile.
 
+#include "app/shell/designed_window.h"
+
 #include <QDialog>
 #include <QLatin1StringView>
 #include <QString>
@@ -36,7 +38,12 @@ public:
 // line, such as a path, breaks where it must, so the whole text stays in
 // view), and one centred "OK" button. Enter, Escape and the close box all
 // dismiss it. The text can be selected with the mouse and copied.
-class MessageBox : public QDialog
+struct MessageBoxControls
+{
+    QPushButton *okButton = nullptr;
+};
+
+class MessageBox : public DesignedWindow<MessageBoxControls, QDialog>
 {
     Q_OBJECT
 
@@ -45,16 +52,16 @@ public:
 
     MessageBox(const QString &text, Icon icon, QWidget *parent = nullptr);
 
-    QPushButton *okButton() const { return m_okButton; }
+    QPushButton *okButton() { return ui().okButton; }
     // The message as shown, with plain line breaks.
     QString text() const { return m_text; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
+    void buildDesign(MessageBoxControls &ui) override;
+    QWidget *firstFocus() override;
+
     QString m_text;
-    QPushButton *m_okButton = nullptr;
+    Icon m_icon;
 };
 
 // Shows the information message (no icon) and returns once it is dismissed.

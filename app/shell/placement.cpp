@@ -28,4 +28,22 @@ void CentreOnScreen(QWidget *window)
     PlaceFrameAt(window, QPoint(std::max(left, screen.left()), std::max(top, screen.top())));
 }
 
+void Placement::apply(QWidget *window, bool firstShowing) const
+{
+    switch (m_rule) {
+    case Rule::CentredEveryShowing:
+        CentreOnScreen(window);
+        break;
+    case Rule::CentredFirstShowing:
+        // Once placed explicitly a dialog no longer centres itself over its
+        // parent, so later showings keep the last place.
+        if (firstShowing)
+            CentreOnScreen(window);
+        break;
+    case Rule::FrameAt:
+        PlaceFrameAt(window, m_topLeft);
+        break;
+    }
+}
+
 }  // namespace velarin

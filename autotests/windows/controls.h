@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
-#include "app/look/lazy_design.h"
+#include "app/shell/designed_window.h"
 
 namespace velarin::testing {
 
@@ -14,8 +14,8 @@ namespace velarin::testing {
 // ask for a control before that.
 inline void EnsureControls(const QWidget *window)
 {
-    if (auto *lazy = dynamic_cast<LazyDialog *>(const_cast<QWidget *>(window)))
-        lazy->EnsureDesign();
+    if (auto *lazy = dynamic_cast<LazyDesign *>(const_cast<QWidget *>(window)))
+        lazy->ensureDesign();
 }
 
 template<typename Control = QWidget>

@@ -1,0 +1,85 @@
+#pragma once
+
+// The one way the program's windows (and its message boxes) show
+// themselves. A window names three things and the base does the rest:
+//
+//   - its controls, as a struct of named pointers that the window's
+//     buildDesign() fills from the design table. They are built on first
+//     need: when the window is first shown, or earlier when the window's
+//     own code reaches them through ui(), which is the only way to reach
+//     them, so no handler or public method can meet a control not built;
+//   - where it shows up (a Placement), by its outer frame;
+//   - the control that has the focus when it opens.
+//
+// Every showing goes through setVisible(true): the design is built, the
+// window placed, then mapped, then its first control focused. Windows do
+// not override showEvent.
+
+#include "app/shell/placement.h"
+
+#include <QWidget>
+
+namespace velarin {
+
+// What any window built on demand answers, so that the window set, tests
+// and benchmarks can have its controls built without knowing its class.
+class LazyDesign
+{
+public:
+    virtual ~LazyDesign() = default;
+    // Builds the controls unless they are built already.
+    virtual void ensureDesign() = 0;
+};
+
+// `Base` is QWidget for the main window, QDialog for the windows it opens.
+template<typename Controls, typename Base>
+class DesignedWindow : public Base, public LazyDesign
+{
+public:
+    void ensureDesign() final { ui(); }
+
+    void setVisible(bool visible) override
+    {
+        const bool opening = visible && !this->isVisible();
+        if (opening) {
+            ensureDesign();
+            // The platform window first: the frame it will get is asked of it.
+            this->create();
+            m_placement.apply(this, !m_shownBefore);
+            m_shownBefore = true;
+        }
+        Base::setVisible(visible);
+        if (opening) {
+            if (QWidget *focus = firstFocus())
+                focus->setFocus(Qt::OtherFocusReason);
+        }
+    }
+
+protected:
+    DesignedWindow(QWidget *parent, Qt::WindowFlags flags, Placement placement)
+        : Base(parent, flags), m_placement(placement)
+    { }
+
+    // The controls, built on first need.
+    Controls &ui()
+    {
+        if (!m_built) {
+            m_built = true;
+            buildDesign(m_controls);
+        }
+        return m_controls;
+    }
+
+    // Creates the controls from the design and wires their handlers.
+    virtual void buildDesign(Controls &ui) = 0;
+    // The control that has the focus when the window opens.
+    virtual QWidget *firstFocus() = 0;
+
+private:
+    Controls m_controls{};
+    bool m_built = false;
+    bool m_shownBefore = false;
+    Placement m_placement;
+};
+
+}  // namespace velarin
