@@ -25,7 +25,7 @@ constexpr QPoint kDiscTopLeft{7, 5};
 constexpr QSize kBitBtn1DiscInsets{6, 5};
 constexpr QSize kBitBtn2DiscInsets{5, 4};
 
-void CutDisc(QWidget *button, QSize insets)
+void cutDisc(QWidget *button, QSize insets)
 {
     ShapeEllipse(button, kDiscTopLeft.x(), kDiscTopLeft.y(), button->width() - insets.width(),
                  button->height() - insets.height());
@@ -38,7 +38,7 @@ TForm1::TForm1(QWidget *parent)
 {
     // No caption of its own shows (there is no title bar); the application
     // title names the program's single taskbar entry.
-    ApplyWindowDesign(this, {.name = "Form1", .caption = CurrentApplicationTitle(), .clientSize = {511, 361}});
+    applyWindowDesign(this, {.name = "Form1", .caption = currentApplicationTitle(), .clientSize = {511, 361}});
     FormCreate();
 }
 
@@ -46,30 +46,30 @@ void TForm1::buildDesign(Form1Controls &ui)
 {
     // The picture is larger than the window and placed up and left of it,
     // so the rounded shape falls just inside the picture's own rounded panel.
-    ui.Image1 = MakePicture(this,
+    ui.Image1 = makePicture(this,
                             {.name = "Image1",
                              .geometry = {-16, -24, 522, 380},
                              .picture = u":/art/main.bmp"_s,
                              .pictureWords = u"Velarin Version 1.0 Насколько Вы понимаете психологию "
                                              u"романтических отношений?"_s});
-    ui.BitBtn1 = MakePictureButton(this,
+    ui.BitBtn1 = makePictureButton(this,
                                    {.name = "BitBtn1",
                                     .geometry = {80, 216, 105, 97},
                                     .picture = u":/art/info_disc.bmp"_s,
                                     .pictureWords = u"Информация"_s,
                                     .handCursor = true});
-    ui.BitBtn2 = MakePictureButton(this,
+    ui.BitBtn2 = makePictureButton(this,
                                    {.name = "BitBtn2",
                                     .geometry = {312, 216, 105, 97},
                                     .picture = u":/art/start_disc.bmp"_s,
                                     .pictureWords = u"Запуск"_s,
                                     .handCursor = true});
-    ui.RxSwitch1 = MakeExitSwitch(this,
+    ui.RxSwitch1 = makeExitSwitch(this,
                                   {.name = "RxSwitch1",
                                    .geometry = {416, 16, 50, 60},
                                    .caption = u"ВЫХОД"_s,
                                    .background = clHighlight,
-                                   .font = {Typeface::MsSansSerif, 11},
+                                   .font = {Typeface::msSansSerif, 11},
                                    .colour = clYellow,
                                    .offPicture = u":/art/switch_off.bmp"_s,
                                    .onPicture = u":/art/switch_on.bmp"_s});
@@ -81,14 +81,14 @@ void TForm1::buildDesign(Form1Controls &ui)
     connect(ui.BitBtn2, &PictureButton::clicked, this, &TForm1::BitBtn2Click);
     connect(ui.RxSwitch1, &ExitSwitch::clicked, this, &TForm1::RxSwitch1Click);
 
-    InstallDialogKeys(this);
+    installDialogKeys(this);
 }
 
 void TForm1::FormCreate()
 {
     ShapeWindow(this, kShapeA, kShapeB);
-    CutDisc(ui().BitBtn1, kBitBtn1DiscInsets);
-    CutDisc(ui().BitBtn2, kBitBtn2DiscInsets);
+    cutDisc(ui().BitBtn1, kBitBtn1DiscInsets);
+    cutDisc(ui().BitBtn2, kBitBtn2DiscInsets);
 }
 
 void TForm1::BitBtn1Click()

@@ -20,23 +20,23 @@ int main(int argc, char *argv[])
 {
     // Under Wayland the shaped windows need XWayland; the platform must be
     // chosen before the application object starts one.
-    velarin::PreferX11OnWayland();
+    velarin::preferX11OnWayland();
     std::optional<velarin::DisplayGuard> noDisplay(std::in_place,
-                                                   velarin::ApplicationTitle(QString::fromLocal8Bit(argv[0])));
+                                                   velarin::applicationTitle(QString::fromLocal8Bit(argv[0])));
     QApplication app(argc, argv);
     noDisplay.reset();
-    velarin::InstallApplicationTitle();
-    velarin::InstallClassicLook();
-    velarin::InstallAccessibility();
+    velarin::installApplicationTitle();
+    velarin::installClassicLook();
+    velarin::installAccessibility();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
     velarin::loadDesignFonts();
 
-    velarin::CreateWindowSet();
-    velarin::Windows().Form1->show();
+    velarin::createWindowSet();
+    velarin::windows().Form1->show();
     // What nothing on the screen needs yet waits until the main window is
     // on it.
-    velarin::AfterFirstPaint(velarin::Windows().Form1, velarin::PrepareWindowSet);
+    velarin::afterFirstPaint(velarin::windows().Form1, velarin::prepareWindowSet);
     const int status = QApplication::exec();
-    velarin::DestroyWindowSet();
+    velarin::destroyWindowSet();
     return status;
 }

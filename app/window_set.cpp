@@ -9,18 +9,18 @@
 
 namespace velarin {
 
-TWindowSet &Windows()
+WindowSet &windows()
 {
-    static TWindowSet windows;
+    static WindowSet windows;
     return windows;
 }
 
-void CreateWindowSet()
+void createWindowSet()
 {
     // The main window comes first: it is the application's main window, and
     // the others are its children so that the program keeps one taskbar
     // entry.
-    TWindowSet &w = Windows();
+    WindowSet &w = windows();
     w.Form1 = new TForm1();
     w.VelarinInfo = new TVelarinInfo(w.Form1);
     w.TestWin = new TTestWin(w.Form1);
@@ -31,25 +31,25 @@ void CreateWindowSet()
     // the window it asked for is closed.
     QObject::connect(w.Form1, &TForm1::infoRequested, w.VelarinInfo, &TVelarinInfo::exec);
     QObject::connect(w.Form1, &TForm1::testRequested, w.TestWin, &TTestWin::exec);
-    QObject::connect(w.TestWin, &TTestWin::resultsRequested, w.LoveRes, &TLoveRes::ShowEvaluation);
+    QObject::connect(w.TestWin, &TTestWin::resultsRequested, w.LoveRes, &TLoveRes::showEvaluation);
     QObject::connect(w.TestWin, &TTestWin::aboutRequested, w.AboutVelarin, &TAboutVelarin::exec);
 }
 
-void PrepareWindowSet()
+void prepareWindowSet()
 {
     prepareDesignFonts();
-    Windows().TestWin->ensureDesign();
+    windows().TestWin->ensureDesign();
 }
 
-void DestroyWindowSet()
+void destroyWindowSet()
 {
-    TWindowSet &w = Windows();
+    WindowSet &w = windows();
     delete w.AboutVelarin;
     delete w.LoveRes;
     delete w.TestWin;
     delete w.VelarinInfo;
     delete w.Form1;
-    w = TWindowSet{};
+    w = WindowSet{};
 }
 
 }  // namespace velarin

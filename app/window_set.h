@@ -15,7 +15,7 @@ class TTestWin;
 class TLoveRes;
 class TAboutVelarin;
 
-struct TWindowSet
+struct WindowSet
 {
     TForm1 *Form1 = nullptr;  // main window; closing it ends the run
     TVelarinInfo *VelarinInfo = nullptr;  // sponsor information window
@@ -25,20 +25,20 @@ struct TWindowSet
 };
 
 // Program-wide access to the windows.
-TWindowSet &Windows();
+WindowSet &windows();
 
 // Creates the five windows in creation order (main window, sponsor
 // information, test, results, About) and wires their requests. None is
 // shown yet.
-void CreateWindowSet();
+void createWindowSet();
 
 // Gets ready, while the user looks at the main window, what the next
 // windows will want at once: the fonts they ask for, and the controls of
 // the test window, which the start button opens. The other windows build
 // theirs when first shown.
-void PrepareWindowSet();
+void prepareWindowSet();
 
 // Destroys the windows, last created first.
-void DestroyWindowSet();
+void destroyWindowSet();
 
 }  // namespace velarin

@@ -8,20 +8,20 @@
 
 namespace {
 
-constexpr std::uint32_t AnswerSetCount = 1u << velarin::StatementCount;
+constexpr std::uint32_t kAnswerSetCount = 1u << velarin::kStatementCount;
 
-void EvaluateEveryAnswerSet(benchmark::State &state)
+void evaluateEveryAnswerSet(benchmark::State &state)
 {
     for (auto _ : state) {
-        for (std::uint32_t mask = 0; mask < AnswerSetCount; ++mask) {
+        for (std::uint32_t mask = 0; mask < kAnswerSetCount; ++mask) {
             velarin::TAnswerSet answers{};
             for (std::size_t i = 0; i < answers.size(); ++i)
                 answers[i] = (mask >> i) & 1u;
             benchmark::DoNotOptimize(velarin::Evaluate(answers));
         }
     }
-    state.SetItemsProcessed(state.iterations() * AnswerSetCount);
+    state.SetItemsProcessed(state.iterations() * kAnswerSetCount);
 }
-BENCHMARK(EvaluateEveryAnswerSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(evaluateEveryAnswerSet)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,53 +16,53 @@ namespace {
 namespace fs = std::filesystem;
 
 // A temporary program folder for the length of one benchmark.
-class TBenchFolder
+class BenchFolder
 {
 public:
-    TBenchFolder()
+    BenchFolder()
     {
         std::string pattern = (fs::temp_directory_path() / "velarin-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()))
             m_path = pattern;
     }
-    ~TBenchFolder()
+    ~BenchFolder()
     {
         std::error_code ignored;
         if (!m_path.empty())
             fs::remove_all(m_path, ignored);
     }
-    TBenchFolder(const TBenchFolder &) = delete;
-    TBenchFolder &operator=(const TBenchFolder &) = delete;
+    BenchFolder(const BenchFolder &) = delete;
+    BenchFolder &operator=(const BenchFolder &) = delete;
 
-    const fs::path &Path() const { return m_path; }
+    const fs::path &path() const { return m_path; }
 
 private:
     fs::path m_path;
 };
 
-void SaveRecord(benchmark::State &state)
+void saveRecord(benchmark::State &state)
 {
-    TBenchFolder folder;
-    if (folder.Path().empty()) {
+    BenchFolder folder;
+    if (folder.path().empty()) {
         state.SkipWithError("cannot make a temporary folder");
         return;
     }
     velarin::TResultsRecord record;
     for (int64_t i = 0; i < state.range(0); ++i) {
-        if (!record.AppendBlock("Анна", "25", "ж", "врач", "14", "56 из 100 баллов").Ok()) {
+        if (!record.AppendBlock("Анна", "25", "ж", "врач", "14", "56 из 100 баллов").ok()) {
             state.SkipWithError("the block was refused");
             return;
         }
     }
     for (auto _ : state) {
-        const velarin::TOutcome outcome = velarin::WriteRecordFile(record, folder.Path(), "Анна");
-        if (!outcome.Ok()) {
-            state.SkipWithError(outcome.Message().c_str());
+        const velarin::Outcome outcome = velarin::WriteRecordFile(record, folder.path(), "Анна");
+        if (!outcome.ok()) {
+            state.SkipWithError(outcome.message().c_str());
             break;
         }
     }
-    state.SetLabel(std::to_string(record.Lines().size()) + " lines");
+    state.SetLabel(std::to_string(record.lines().size()) + " lines");
 }
-BENCHMARK(SaveRecord)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(saveRecord)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -58,10 +58,10 @@ BENCHMARK(BM_Startup_ConstructMainWindow)->Unit(benchmark::kMillisecond);
 void BM_Startup_WindowSetToFirstPaint(benchmark::State &state)
 {
     for (auto _ : state) {
-        CreateWindowSet();
-        Windows().Form1->show();
-        benchmark::DoNotOptimize(Windows().Form1->grab());
-        DestroyWindowSet();
+        createWindowSet();
+        windows().Form1->show();
+        benchmark::DoNotOptimize(windows().Form1->grab());
+        destroyWindowSet();
     }
 }
 BENCHMARK(BM_Startup_WindowSetToFirstPaint)->Unit(benchmark::kMillisecond);
@@ -100,7 +100,7 @@ BENCHMARK(BM_BuildControls<TLoveRes>)->Name("BM_BuildControls_ResultsWindow")->U
 
 // The offscreen platform keeps window masks but cannot apply them, and says
 // so at every shaped window.
-void QuietAboutMasks(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void quietAboutMasks(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (message.contains(QLatin1StringView("window masks")))
         return;
@@ -113,9 +113,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietAboutMasks);
+    qInstallMessageHandler(quietAboutMasks);
     QApplication application(argc, argv);
-    InstallClassicLook();
+    installClassicLook();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

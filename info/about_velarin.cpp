@@ -23,42 +23,42 @@ constexpr ColourRef kLabelColour = clYellow;
 TAboutVelarin::TAboutVelarin(QWidget *parent)
     : DesignedWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Placement::frameAt(kPlace))
 {
-    ApplyWindowDesign(
+    applyWindowDesign(
         this, {.name = "AboutVelarin", .caption = u"О программе"_s, .clientSize = {311, 243}, .resizable = true});
 }
 
 // The controls, built on the first showing.
 void TAboutVelarin::buildDesign(AboutVelarinControls &ui)
 {
-    ui.vg2Background1 = MakeGradientBackground(this, {.name = "vg2Background1", .start = clBlue, .stop = clWhite});
-    ui.vg2Label1 = MakeShadowLabel(this,
+    ui.vg2Background1 = makeGradientBackground(this, {.name = "vg2Background1", .start = clBlue, .stop = clWhite});
+    ui.vg2Label1 = makeShadowLabel(this,
                                    {.name = "vg2Label1",
                                     .place = {80, 16},
                                     .caption = u"Velarin v. 1.0"_s,
-                                    .font = {Typeface::MsSansSerif, 19, FontStyle::Bold},
+                                    .font = {Typeface::msSansSerif, 19, FontStyle::Bold},
                                     .colour = clLime,
                                     .shadowDepth = 3});
-    ui.Label1 = MakeTextLabel(this,
+    ui.Label1 = makeTextLabel(this,
                               {.name = "Label1",
                                .geometry = {32, 72, 249, 64},
                                .caption = u"Программа для определения знаний \r\n"
                                           u"в области психологии романтических\r\n"
                                           u"отношений. Использует современные\r\n"
                                           u"научные данные. "_s,
-                               .font = {Typeface::MsSansSerif, 13},
+                               .font = {Typeface::msSansSerif, 13},
                                .colour = kLabelColour,
                                .transparent = true});
-    ui.Bevel1 = MakeSeparator(this, {.name = "Bevel1", .geometry = {16, 48, 281, 9}});
-    ui.Bevel2 = MakeSeparator(this, {.name = "Bevel2", .geometry = {16, 184, 281, 9}});
-    ui.Label2 = MakeTextLabel(this,
+    ui.Bevel1 = makeSeparator(this, {.name = "Bevel1", .geometry = {16, 48, 281, 9}});
+    ui.Bevel2 = makeSeparator(this, {.name = "Bevel2", .geometry = {16, 184, 281, 9}});
+    ui.Label2 = makeTextLabel(this,
                               {.name = "Label2",
                                .geometry = {32, 152, 228, 16},
                                .caption = u"Разработчик - Drumwell Russia."_s,
-                               .font = {Typeface::MsSansSerif, 13, FontStyle::Underline},
+                               .font = {Typeface::msSansSerif, 13, FontStyle::Underline},
                                .colour = kLabelColour,
                                .transparent = true,
                                .handCursor = true});
-    ui.BitBtn1 = MakePictureButton(this,
+    ui.BitBtn1 = makePictureButton(this,
                                    {.name = "BitBtn1",
                                     .geometry = {112, 208, 75, 25},
                                     .caption = u"OK"_s,
@@ -69,12 +69,12 @@ void TAboutVelarin::buildDesign(AboutVelarinControls &ui)
 
     connect(ui.Label2, &TextLabel::clicked, this, &TAboutVelarin::Label2Click);
 
-    InstallDialogKeys(this);
+    installDialogKeys(this);
 }
 
 void TAboutVelarin::Label2Click()
 {
-    OpenLink(links::MakersMailbox());
+    OpenLink(links::makersMailbox());
 }
 
 QWidget *TAboutVelarin::firstFocus()

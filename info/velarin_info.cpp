@@ -18,7 +18,7 @@ const QString kConnectFirstMessage = u"Если Вы уже вошли в сет
 // Lines 1 to 9 advertise the sponsor shop (named by its site name), lines
 // 11 to 13 ask for the results record; lines 5 and 10 are empty. Every
 // line, the last included, ends with a line break.
-QString SponsorText(const QString &siteName)
+QString sponsorText(const QString &siteName)
 {
     const QStringList lines = {
         u"Приглашаем Вас посетить сайт нашего спонсора -"_s,
@@ -49,7 +49,7 @@ TVelarinInfo::TVelarinInfo(QWidget *parent)
                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
                      Placement::centredFirstShowing())
 {
-    ApplyWindowDesign(
+    applyWindowDesign(
         this, {.name = "VelarinInfo", .caption = u"VelarinInfo"_s, .clientSize = {536, 349}, .resizable = true});
 }
 
@@ -57,34 +57,34 @@ TVelarinInfo::TVelarinInfo(QWidget *parent)
 void TVelarinInfo::buildDesign(VelarinInfoControls &ui)
 {
     // The sponsor buttons' captions end with the sponsor site's name.
-    const QString siteName = links::SponsorSiteName();
+    const QString siteName = links::sponsorSiteName();
 
-    ui.vg2Background1 = MakeGradientBackground(this, {.name = "vg2Background1", .start = clBlue, .stop = clWhite});
+    ui.vg2Background1 = makeGradientBackground(this, {.name = "vg2Background1", .start = clBlue, .stop = clWhite});
     // The title ends with a line break, which adds no line.
-    ui.vg2Label1 = MakeShadowLabel(this,
+    ui.vg2Label1 = makeShadowLabel(this,
                                    {.name = "vg2Label1",
                                     .place = {72, 16},
                                     .caption = u"УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ Velarin v1.0 !\r\n"_s,
-                                    .font = {Typeface::MsSansSerif, 16, FontStyle::Bold},
+                                    .font = {Typeface::msSansSerif, 16, FontStyle::Bold},
                                     .colour = clYellow,
                                     .shadowDepth = 2});
-    ui.vg2Label2 = MakeShadowLabel(this,
+    ui.vg2Label2 = makeShadowLabel(this,
                                    {.name = "vg2Label2",
                                     .place = {80, 72},
-                                    .caption = SponsorText(siteName),
-                                    .font = {Typeface::MsSansSerif, 11, FontStyle::Bold},
+                                    .caption = sponsorText(siteName),
+                                    .font = {Typeface::msSansSerif, 11, FontStyle::Bold},
                                     .colour = clLime,
                                     .shadowDepth = 0});
-    ui.Bevel2 = MakeSeparator(this, {.name = "Bevel2", .geometry = {16, 264, 505, 9}});
-    ui.Bevel1 = MakeSeparator(this, {.name = "Bevel1", .geometry = {16, 48, 505, 9}});
-    ui.BitBtn1 = MakePictureButton(this,
+    ui.Bevel2 = makeSeparator(this, {.name = "Bevel2", .geometry = {16, 264, 505, 9}});
+    ui.Bevel1 = makeSeparator(this, {.name = "Bevel1", .geometry = {16, 48, 505, 9}});
+    ui.BitBtn1 = makePictureButton(this,
                                    {.name = "BitBtn1",
                                     .geometry = {16, 288, 185, 49},
                                     .caption = u"ПРОДАЖА ПОРТАТИВНОЙ\r\nТЕХНИКИ НА "_s + siteName,
                                     .picture = u":/art/btn_ok.bmp"_s,
                                     .pictureCells = kStandardPictureCells,
                                     .isDefault = true});
-    ui.BitBtn3 = MakePictureButton(this,
+    ui.BitBtn3 = makePictureButton(this,
                                    {.name = "BitBtn3",
                                     .geometry = {200, 288, 137, 49},
                                     .caption = u"ПОКИНУТЬ\r\n МОДУЛЬ"_s,
@@ -92,7 +92,7 @@ void TVelarinInfo::buildDesign(VelarinInfoControls &ui)
                                     .pictureCells = kStandardPictureCells,
                                     .isCancel = true,
                                     .modalResult = PictureButton::mrOk});
-    ui.BitBtn2 = MakePictureButton(this,
+    ui.BitBtn2 = makePictureButton(this,
                                    {.name = "BitBtn2",
                                     .geometry = {336, 288, 185, 49},
                                     .caption = u"НАЧАТЬ ЗАРАБОТОК\r\nДЕНЕГ С "_s + siteName,
@@ -106,13 +106,13 @@ void TVelarinInfo::buildDesign(VelarinInfoControls &ui)
     connect(ui.BitBtn1, &PictureButton::clicked, this, &TVelarinInfo::BitBtn1Click);
     connect(ui.BitBtn2, &PictureButton::clicked, this, &TVelarinInfo::BitBtn1Click);
 
-    InstallDialogKeys(this);
+    installDialogKeys(this);
 }
 
 void TVelarinInfo::BitBtn1Click()
 {
-    ShowInformation(kConnectFirstMessage);
-    OpenLink(links::SponsorPartnerPage());
+    showInformation(kConnectFirstMessage);
+    OpenLink(links::sponsorPartnerPage());
 }
 
 QWidget *TVelarinInfo::firstFocus()

@@ -11,14 +11,14 @@ namespace velarin {
 
 // The Windows-1251 byte of one character, or nullopt when the code page
 // has no such character.
-std::optional<char> EncodeCp1251Char(char32_t codePoint);
+std::optional<char> encodeCp1251Char(char32_t codePoint);
 
 // The Windows-1251 bytes of a UTF-8 text, or nullopt when the text is not
 // valid UTF-8 or holds a character the code page cannot represent.
-std::optional<std::string> EncodeCp1251(std::string_view utf8);
+std::optional<std::string> encodeCp1251(std::string_view utf8);
 
 // The UTF-8 text of Windows-1251 bytes. The one byte the code page leaves
 // undefined, 0x98, reads as U+FFFD REPLACEMENT CHARACTER.
-std::string DecodeCp1251(std::string_view bytes);
+std::string decodeCp1251(std::string_view bytes);
 
 }  // namespace velarin

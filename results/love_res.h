@@ -69,9 +69,9 @@ public:
 
     // Writes the evaluation into the four result fields, then shows the
     // window modally; returns when it closes.
-    void ShowEvaluation(const velarin::TEvaluation &evaluation);
+    void showEvaluation(const velarin::TEvaluation &evaluation);
 
-    const TResultsRecord &Record() const { return m_record; }
+    const TResultsRecord &record() const { return m_record; }
 
     // Where the record file goes: the executable's folder unless set. A
     // byte path: a folder named in another code page than UTF-8 stays as

@@ -8,22 +8,22 @@
 
 namespace velarin {
 
-class [[nodiscard]] TOutcome
+class [[nodiscard]] Outcome
 {
 public:
-    static TOutcome Success() { return TOutcome{}; }
-    static TOutcome Failure(std::string message)
+    static Outcome success() { return Outcome{}; }
+    static Outcome failure(std::string message)
     {
-        TOutcome outcome;
+        Outcome outcome;
         outcome.m_ok = false;
         outcome.m_message = std::move(message);
         return outcome;
     }
 
-    bool Ok() const { return m_ok; }
+    bool ok() const { return m_ok; }
     explicit operator bool() const { return m_ok; }
     // Empty on success.
-    const std::string &Message() const { return m_message; }
+    const std::string &message() const { return m_message; }
 
 private:
     bool m_ok = true;

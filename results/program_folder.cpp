@@ -4,7 +4,7 @@
 
 namespace velarin {
 
-std::filesystem::path ProgramFolder()
+std::filesystem::path programFolder()
 {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);

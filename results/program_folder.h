@@ -10,6 +10,6 @@ namespace velarin {
 // whose name is not UTF-8 comes back exactly, where a conversion to text
 // and back would lose it. Empty when the system cannot tell, so that a
 // save fails instead of writing elsewhere.
-std::filesystem::path ProgramFolder();
+std::filesystem::path programFolder();
 
 }  // namespace velarin

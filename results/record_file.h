@@ -27,10 +27,10 @@ namespace velarin {
 // be kept), and with "Stream write error" when the content cannot be
 // written whole. The path in a message is UTF-8, each byte of it that is
 // not part of a valid character shown as U+FFFD.
-TOutcome WriteRecordFile(const TResultsRecord &record, const std::filesystem::path &programFolder,
-                         const std::string &name);
+Outcome WriteRecordFile(const TResultsRecord &record, const std::filesystem::path &programFolder,
+                        const std::string &name);
 
 // The message that confirms a successful save.
-std::string ConfirmationText(const std::string &name);
+std::string confirmationText(const std::string &name);
 
 }  // namespace velarin

@@ -15,22 +15,22 @@
 
 namespace velarin {
 
-struct TRecordFileCalls
+struct RecordFileCalls
 {
-    std::function<int(const char *path, int flags, mode_t mode)> Open;
-    std::function<int(int fd, uid_t owner, gid_t group)> ChangeOwner;
-    std::function<int(int fd, mode_t mode)> ChangeMode;
-    std::function<ssize_t(int fd, const void *data, size_t size)> Write;
-    std::function<int(int fd)> Sync;
-    std::function<int(int fd)> Close;
-    std::function<int(const char *from, const char *to)> Rename;
+    std::function<int(const char *path, int flags, mode_t mode)> open;
+    std::function<int(int fd, uid_t owner, gid_t group)> changeOwner;
+    std::function<int(int fd, mode_t mode)> changeMode;
+    std::function<ssize_t(int fd, const void *data, size_t size)> write;
+    std::function<int(int fd)> sync;
+    std::function<int(int fd)> close;
+    std::function<int(const char *from, const char *to)> rename;
 };
 
 // open, fchown, fchmod, write, fsync, close and rename of the system.
-TRecordFileCalls SystemRecordFileCalls();
+RecordFileCalls systemRecordFileCalls();
 
 // WriteRecordFile through the given calls.
-TOutcome WriteRecordFile(const TResultsRecord &record, const std::filesystem::path &programFolder,
-                         const std::string &name, const TRecordFileCalls &calls);
+Outcome WriteRecordFile(const TResultsRecord &record, const std::filesystem::path &programFolder,
+                        const std::string &name, const RecordFileCalls &calls);
 
 }  // namespace velarin

@@ -12,7 +12,7 @@
 namespace velarin {
 
 // The longest record line, in Windows-1251 bytes, without its line break.
-inline constexpr std::size_t MaxRecordLineBytes = 4095;
+inline constexpr std::size_t kMaxRecordLineBytes = 4095;
 
 class TResultsRecord
 {
@@ -20,14 +20,14 @@ public:
     // Appends the block of one save: name, age, sex and profession as the
     // user typed them, the number of correct answers and the score text.
     // Every field must make a line the file can hold: Windows-1251 text
-    // without control characters, at most MaxRecordLineBytes per line.
+    // without control characters, at most kMaxRecordLineBytes per line.
     // Otherwise the block is refused with a message naming the field, and
     // the record stays as it was.
-    TOutcome AppendBlock(const std::string &name, const std::string &age, const std::string &sex,
-                         const std::string &job, const std::string &correct, const std::string &scoreText);
+    Outcome AppendBlock(const std::string &name, const std::string &age, const std::string &sex, const std::string &job,
+                        const std::string &correct, const std::string &scoreText);
 
     // The lines in order, UTF-8, without line breaks.
-    const std::vector<std::string> &Lines() const { return m_lines; }
+    const std::vector<std::string> &lines() const { return m_lines; }
 
 private:
     std::vector<std::string> m_lines;

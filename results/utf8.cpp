@@ -3,32 +3,32 @@
 namespace velarin {
 namespace {
 
-constexpr char32_t MaxCodePoint = 0x10FFFF;
-constexpr char32_t SurrogateFirst = 0xD800;
-constexpr char32_t SurrogateLast = 0xDFFF;
-constexpr char32_t ReplacementCharacter = 0xFFFD;
+constexpr char32_t kMaxCodePoint = 0x10FFFF;
+constexpr char32_t kSurrogateFirst = 0xD800;
+constexpr char32_t kSurrogateLast = 0xDFFF;
+constexpr char32_t kReplacementCharacter = 0xFFFD;
 
-bool IsContinuation(unsigned char byte)
+bool isContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
 }
 
-struct TCharacter
+struct Character
 {
-    char32_t Value;
-    std::size_t Length;  // in bytes
+    char32_t value;
+    std::size_t length;  // in bytes
 };
 
 // The character the bytes start with, or nullopt when they do not start
 // with a whole, valid one.
-std::optional<TCharacter> DecodeCharacter(std::string_view utf8)
+std::optional<Character> decodeCharacter(std::string_view utf8)
 {
     const auto lead = static_cast<unsigned char>(utf8[0]);
     std::size_t length = 0;
     char32_t value = 0;
     char32_t smallest = 0;  // below this the form is overlong
     if (lead < 0x80)
-        return TCharacter{lead, 1};
+        return Character{lead, 1};
     if ((lead & 0xE0) == 0xC0) {
         length = 2;
         value = lead & 0x1F;
@@ -48,53 +48,53 @@ std::optional<TCharacter> DecodeCharacter(std::string_view utf8)
         return std::nullopt;
     for (std::size_t k = 1; k < length; ++k) {
         const auto byte = static_cast<unsigned char>(utf8[k]);
-        if (!IsContinuation(byte))
+        if (!isContinuation(byte))
             return std::nullopt;
         value = (value << 6) | (byte & 0x3F);
     }
-    if (value < smallest || value > MaxCodePoint)
+    if (value < smallest || value > kMaxCodePoint)
         return std::nullopt;
-    if (value >= SurrogateFirst && value <= SurrogateLast)
+    if (value >= kSurrogateFirst && value <= kSurrogateLast)
         return std::nullopt;
-    return TCharacter{value, length};
+    return Character{value, length};
 }
 
 }  // namespace
 
-std::optional<std::u32string> DecodeUtf8(std::string_view utf8)
+std::optional<std::u32string> decodeUtf8(std::string_view utf8)
 {
     std::u32string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto character = DecodeCharacter(utf8.substr(i));
+        const auto character = decodeCharacter(utf8.substr(i));
         if (!character)
             return std::nullopt;
-        out.push_back(character->Value);
-        i += character->Length;
+        out.push_back(character->value);
+        i += character->length;
     }
     return out;
 }
 
-std::string ReplaceInvalidUtf8(std::string_view bytes)
+std::string replaceInvalidUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
-        const auto character = DecodeCharacter(bytes.substr(i));
+        const auto character = decodeCharacter(bytes.substr(i));
         if (character) {
-            out.append(bytes.substr(i, character->Length));
-            i += character->Length;
+            out.append(bytes.substr(i, character->length));
+            i += character->length;
         } else {
             // Only the first byte is given up: the next may start a
             // character, exactly as the toolkit decodes.
-            AppendUtf8(out, ReplacementCharacter);
+            appendUtf8(out, kReplacementCharacter);
             ++i;
         }
     }
     return out;
 }
 
-void AppendUtf8(std::string &out, char32_t codePoint)
+void appendUtf8(std::string &out, char32_t codePoint)
 {
     if (codePoint < 0x80) {
         out.push_back(static_cast<char>(codePoint));

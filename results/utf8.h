@@ -12,15 +12,15 @@ namespace velarin {
 // The characters of a UTF-8 text, or nullopt when the bytes are not valid
 // UTF-8 (stray or missing continuation bytes, overlong forms, surrogates,
 // values above U+10FFFF).
-std::optional<std::u32string> DecodeUtf8(std::string_view utf8);
+std::optional<std::u32string> decodeUtf8(std::string_view utf8);
 
 // Bytes that should be UTF-8 but need not be (a path on disk), as valid
 // UTF-8 text the way the toolkit shows them: every byte that is not part
 // of a valid character becomes one U+FFFD REPLACEMENT CHARACTER, so a
 // cut three-byte sequence shows two. Valid text comes back unchanged.
-std::string ReplaceInvalidUtf8(std::string_view bytes);
+std::string replaceInvalidUtf8(std::string_view bytes);
 
 // Appends one character (a Unicode scalar value) in UTF-8.
-void AppendUtf8(std::string &out, char32_t codePoint);
+void appendUtf8(std::string &out, char32_t codePoint);
 
 }  // namespace velarin

@@ -9,7 +9,7 @@
 namespace velarin {
 
 // One tick state per statement, in bank order; true means ticked.
-using TAnswerSet = std::array<bool, StatementCount>;
+using TAnswerSet = std::array<bool, kStatementCount>;
 
 struct TEvaluation
 {

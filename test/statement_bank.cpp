@@ -2,11 +2,11 @@
 
 namespace velarin {
 
-const std::array<TStatement, StatementCount> &StatementBank()
+const std::array<TStatement, kStatementCount> &statementBank()
 {
     // Text, expected tick, double weight. No. 2 keeps its three trailing
     // blanks: it is shown and stored with them.
-    static const std::array<TStatement, StatementCount> bank{{
+    static const std::array<TStatement, kStatementCount> bank{{
         {"Физическая красота играет важную роль в формировании влюблённости", true, false},  // 1
         {"Красиво одетый мужчина больше привлечёт женщину, чем красиво одетая женщина - мужчину   ", true, true},  // 2
         {"Скорее можно влюбиться после успеха, чем после неудачи", false, true},  // 3

@@ -16,9 +16,9 @@ struct TStatement
     bool DoubleWeight;  // true for the five statements that count twice
 };
 
-inline constexpr std::size_t StatementCount = 20;
+inline constexpr std::size_t kStatementCount = 20;
 
 // The bank in display order; index 0 is statement No. 1.
-const std::array<TStatement, StatementCount> &StatementBank();
+const std::array<TStatement, kStatementCount> &statementBank();
 
 }  // namespace velarin

@@ -25,13 +25,13 @@ constexpr int kShapeA = 480;
 constexpr int kShapeB = 270;
 
 // The three text buttons' font and ink.
-constexpr FontDesign kCommandFont{Typeface::MsSansSerif, 11, FontStyle::Bold};
+constexpr FontDesign kCommandFont{Typeface::msSansSerif, 11, FontStyle::Bold};
 constexpr ColourRef kCommandColour = clActiveCaption;
 
-QStringList StatementTexts()
+QStringList statementTexts()
 {
     QStringList texts;
-    for (const TStatement &statement : StatementBank())
+    for (const TStatement &statement : statementBank())
         texts << QString::fromStdString(statement.Text);
     return texts;
 }
@@ -41,52 +41,52 @@ QStringList StatementTexts()
 TTestWin::TTestWin(QWidget *parent)
     : DesignedWindow(parent, Qt::Dialog | Qt::FramelessWindowHint, Placement::centredEveryShowing())
 {
-    ApplyWindowDesign(this, {.name = "TestWin", .caption = u"TestWin"_s, .clientSize = {708, 539}});
+    applyWindowDesign(this, {.name = "TestWin", .caption = u"TestWin"_s, .clientSize = {708, 539}});
     FormCreate();
 }
 
 // The controls, built on the first showing.
 void TTestWin::buildDesign(TestWinControls &ui)
 {
-    ui.vg2Background1 = MakeGradientBackground(this, {.name = "vg2Background1", .start = clGreen, .stop = clRed});
-    ui.vg2Label1 = MakeShadowLabel(this,
+    ui.vg2Background1 = makeGradientBackground(this, {.name = "vg2Background1", .start = clGreen, .stop = clRed});
+    ui.vg2Label1 = makeShadowLabel(this,
                                    {.name = "vg2Label1",
                                     .place = {168, 24},
                                     .caption = u"ОКНО ТЕСТИРОВАНИЯ Velarin 1.0 "_s,
-                                    .font = {Typeface::MsSansSerif, 19},
+                                    .font = {Typeface::msSansSerif, 19},
                                     .colour = clAqua,
                                     .shadowDepth = 3});
-    ui.Bevel1 = MakeSeparator(this, {.name = "Bevel1", .geometry = {40, 432, 601, 9}});
-    ui.vg2SimplePanel1 = MakeFramedPanel(this,
+    ui.Bevel1 = makeSeparator(this, {.name = "Bevel1", .geometry = {40, 432, 601, 9}});
+    ui.vg2SimplePanel1 = makeFramedPanel(this,
                                          {.name = "vg2SimplePanel1",
                                           .geometry = {40, 64, 601, 305},
                                           .outerBevel = FramedPanel::Bevel::Raised,
                                           .innerBevel = FramedPanel::Bevel::Lowered});
     // In the panel, placed inside its sunken edge.
     QWidget *panel = ui.vg2SimplePanel1->client();
-    ui.Label1 = MakeTextLabel(panel,
+    ui.Label1 = makeTextLabel(panel,
                               {.name = "Label1",
                                .geometry = {72, 16, 419, 26},
                                .caption = u"ИНСТРУКЦИЯ: внимательно читайте каждое из приведённых здесь "
                                           u"утверждений\r\nи отмечайте галочкой слева те из них, с которыми "
                                           u"Вы в целом СОГЛАСНЫ"_s});
-    ui.CheckListBox1 = MakeCheckList(
-        panel, {.name = "CheckListBox1", .geometry = {24, 64, 553, 217}, .items = StatementTexts(), .itemHeight = 20});
-    ui.BitBtn1 = MakePictureButton(this,
+    ui.CheckListBox1 = makeCheckList(
+        panel, {.name = "CheckListBox1", .geometry = {24, 64, 553, 217}, .items = statementTexts(), .itemHeight = 20});
+    ui.BitBtn1 = makePictureButton(this,
                                    {.name = "BitBtn1",
                                     .geometry = {144, 392, 97, 25},
                                     .caption = u"РЕЗУЛЬТАТЫ"_s,
                                     .font = kCommandFont,
                                     .colour = kCommandColour,
                                     .isDefault = true});
-    ui.BitBtn2 = MakePictureButton(this,
+    ui.BitBtn2 = makePictureButton(this,
                                    {.name = "BitBtn2",
                                     .geometry = {296, 392, 105, 25},
                                     .caption = u"О ПРОГРАММЕ"_s,
                                     .font = kCommandFont,
                                     .colour = kCommandColour,
                                     .isDefault = true});
-    ui.BitBtn3 = MakePictureButton(this,
+    ui.BitBtn3 = makePictureButton(this,
                                    {.name = "BitBtn3",
                                     .geometry = {456, 392, 91, 25},
                                     .caption = u"ВЫХОД"_s,
@@ -94,14 +94,14 @@ void TTestWin::buildDesign(TestWinControls &ui)
                                     .colour = kCommandColour,
                                     .isDefault = true});
     // The advert cards are larger than their buttons and centred on them.
-    ui.BitBtn4 = MakePictureButton(this,
+    ui.BitBtn4 = makePictureButton(this,
                                    {.name = "BitBtn4",
                                     .geometry = {368, 456, 153, 49},
                                     .picture = u":/art/advert_detector.bmp"_s,
                                     .layout = PictureButton::GlyphLayout::GlyphTop,
                                     .pictureWords = u"Приобретите настоящий детектор лжи!"_s,
                                     .handCursor = true});
-    ui.BitBtn5 = MakePictureButton(this,
+    ui.BitBtn5 = makePictureButton(this,
                                    {.name = "BitBtn5",
                                     .geometry = {168, 456, 153, 49},
                                     .picture = u":/art/advert_site.bmp"_s,
@@ -110,7 +110,7 @@ void TTestWin::buildDesign(TestWinControls &ui)
                                     .handCursor = true});
 
     // The instruction above the list is what a screen reader announces it by.
-    NameAfterLabel(ui.CheckListBox1, ui.Label1);
+    nameAfterLabel(ui.CheckListBox1, ui.Label1);
 
     // The panel comes first, and with it the list inside it.
     setTabOrder(ui.CheckListBox1, ui.BitBtn1);
@@ -126,7 +126,7 @@ void TTestWin::buildDesign(TestWinControls &ui)
     connect(ui.BitBtn5, &PictureButton::clicked, this, &TTestWin::BitBtn5Click);
 
     // Enter from the list presses the results button; Escape does nothing.
-    InstallDialogKeys(this);
+    installDialogKeys(this);
 }
 
 void TTestWin::FormCreate()
@@ -134,7 +134,7 @@ void TTestWin::FormCreate()
     ShapeWindow(this, kShapeA, kShapeB);
 }
 
-TAnswerSet TTestWin::Answers()
+TAnswerSet TTestWin::answers()
 {
     TAnswerSet answers{};
     for (std::size_t i = 0; i < answers.size(); ++i)
@@ -150,7 +150,7 @@ QWidget *TTestWin::firstFocus()
 
 void TTestWin::BitBtn1Click()
 {
-    emit resultsRequested(Evaluate(Answers()));
+    emit resultsRequested(Evaluate(answers()));
 }
 
 void TTestWin::BitBtn2Click()
@@ -165,12 +165,12 @@ void TTestWin::BitBtn3Click()
 
 void TTestWin::BitBtn4Click()
 {
-    OpenLink(links::SponsorPriceList());
+    OpenLink(links::sponsorPriceList());
 }
 
 void TTestWin::BitBtn5Click()
 {
-    OpenLink(links::MakersHomePage());
+    OpenLink(links::makersHomePage());
 }
 
 }  // namespace velarin

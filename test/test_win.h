@@ -47,7 +47,7 @@ public:
 
     // The ticks as the scoring reads them: entry i is true when statement
     // i is ticked.
-    TAnswerSet Answers();
+    TAnswerSet answers();
 
 signals:
     // Show these results in the results window, modally; return when it closes.

@@ -101,7 +101,7 @@ void separator(QWidget *parent, const QRect &geometry)
 void buildTestScene(QWidget *gallery)
 {
     QWidget *area = scene(gallery, {kMargin, kMargin, 600, 330}, clGreen, clRed);
-    title(area, {100, 12}, QStringLiteral("ОКНО ТЕСТИРОВАНИЯ Velarin 1.0 "), designFont(Typeface::MsSansSerif, 19),
+    title(area, {100, 12}, QStringLiteral("ОКНО ТЕСТИРОВАНИЯ Velarin 1.0 "), designFont(Typeface::msSansSerif, 19),
           clAqua, 3);
 
     auto *panel = new FramedPanel(area);
@@ -126,7 +126,7 @@ void buildTestScene(QWidget *gallery)
     list->setCurrentRow(1);
 
     separator(area, {20, 256, 560, 9});
-    const QFont bold = designFont(Typeface::MsSansSerif, 11, FontStyle::Bold);
+    const QFont bold = designFont(Typeface::msSansSerif, 11, FontStyle::Bold);
     int x = 70;
     for (const auto &[caption, width] :
          {std::pair{QStringLiteral("РЕЗУЛЬТАТЫ"), 97}, std::pair{QStringLiteral("О ПРОГРАММЕ"), 105},
@@ -144,15 +144,15 @@ void buildTestScene(QWidget *gallery)
 void buildResultsScene(QWidget *gallery)
 {
     QWidget *area = scene(gallery, {kMargin, 350, 600, 440}, clBlue, clBlack);
-    title(area, {160, 16}, QStringLiteral("РЕЗУЛЬТАТЫ ТЕСТИРОВАНИЯ"), designFont(Typeface::Tahoma, 16, FontStyle::Bold),
+    title(area, {160, 16}, QStringLiteral("РЕЗУЛЬТАТЫ ТЕСТИРОВАНИЯ"), designFont(Typeface::tahoma, 16, FontStyle::Bold),
           clLime, 0);
 
     auto *panel = new FramedPanel(area);
     panel->setGeometry(40, 48, 520, 190);
     panel->setOuterBevel(FramedPanel::Bevel::Lowered);
     panel->setInnerBevel(FramedPanel::Bevel::Raised);
-    const QFont large = designFont(Typeface::MsSansSerif, 16);
-    const QFont fieldFont = designFont(Typeface::MsSansSerif, 13, FontStyle::Bold);
+    const QFont large = designFont(Typeface::msSansSerif, 16);
+    const QFont fieldFont = designFont(Typeface::msSansSerif, 13, FontStyle::Bold);
     const QStringList captions = {QStringLiteral("ПРАВИЛЬНЫХ ОТВЕТОВ"), QStringLiteral("НЕПРАВИЛЬНЫХ ОТВЕТОВ"),
                                   QStringLiteral("ОЦЕНКА ВАШИХ ЗНАНИЙ ")};
     const QStringList values = {QStringLiteral("9"), QStringLiteral("11"), QStringLiteral("44 из 100 баллов")};
@@ -169,7 +169,7 @@ void buildResultsScene(QWidget *gallery)
     separator(panel->client(), {16, 124, 449, 9});
     text(panel->client(), {24, 144, 400, 16},
          QStringLiteral("Введите, пожалуйста, Ваше имя, возраст, пол и профессию:"),
-         designFont(Typeface::MsSansSerif, 13));
+         designFont(Typeface::msSansSerif, 13));
 
     separator(area, {56, 300, 457, 9});
     button(area, {96, 258, 105, 25}, QStringLiteral("СОХРАНИТЬ"), art("btn_all"));
@@ -179,7 +179,7 @@ void buildResultsScene(QWidget *gallery)
                                     QStringLiteral("ВЫ МОЖЕТЕ ПОЛУЧИТЬ БЕСПЛАТНУЮ ON-LINE\r\n"
                                                    "КОНСУЛЬТАЦИЮ ПО ВОПРОСАМ ЛЮБВИ, КРАСОТЫ\r\n"
                                                    " И СЕКСУАЛЬНЫХ ОТНОШЕНИЙ НА НАШЕМ САЙТЕ"));
-    consult->setFont(designFont(Typeface::MsSansSerif, 11, FontStyle::Bold));
+    consult->setFont(designFont(Typeface::msSansSerif, 11, FontStyle::Bold));
     consult->setFontColour(ColourRef::fixed(kConsultationBlue));
 
     // The two advert cards, larger than their buttons.
@@ -195,7 +195,7 @@ void buildMainScene(QWidget *gallery)
     auto *area = new QWidget(gallery);
     area->setGeometry(620, kMargin, 511, 361);
     // Cut as the main window cuts itself (corner constants 400 and 250).
-    area->setMask(RoundRectRegion(0, 0, area->width() - kShapeEdgeStrip, area->height() - kShapeEdgeStrip,
+    area->setMask(roundRectRegion(0, 0, area->width() - kShapeEdgeStrip, area->height() - kShapeEdgeStrip,
                                   area->width() - 400, area->height() - 250));
     auto *picture = new QLabel(area);
     picture->setPixmap(art("main"));
@@ -224,24 +224,24 @@ void buildInfoScene(QWidget *gallery)
 {
     QWidget *area = scene(gallery, {620, 380, 536, 230}, clBlue, clWhite);
     title(area, {16, 10}, QStringLiteral("УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ Velarin v1.0 !\r\n"),
-          designFont(Typeface::MsSansSerif, 16, FontStyle::Bold), clYellow, 2);
+          designFont(Typeface::msSansSerif, 16, FontStyle::Bold), clYellow, 2);
     separator(area, {16, 36, 479, 9});
     title(area, {24, 52},
           QStringLiteral("Наши программы постоянно совершенствуются, поэтому\r\n"
                          "мы убедительно просим Вас высылать свои результаты\r\n"
                          "\r\n"
                          "на наш e-mail (файл ваше_имя.lst). \r\n"),
-          designFont(Typeface::MsSansSerif, 11, FontStyle::Bold), clLime, 0);
-    title(area, {300, 110}, QStringLiteral("Velarin v. 1.0"), designFont(Typeface::MsSansSerif, 19, FontStyle::Bold),
+          designFont(Typeface::msSansSerif, 11, FontStyle::Bold), clLime, 0);
+    title(area, {300, 110}, QStringLiteral("Velarin v. 1.0"), designFont(Typeface::msSansSerif, 19, FontStyle::Bold),
           clLime, 3);
     QLabel *link = text(area, {24, 118, 260, 16}, QStringLiteral("Разработчик - Drumwell Russia."),
-                        designFont(Typeface::MsSansSerif, 13, FontStyle::Underline));
+                        designFont(Typeface::msSansSerif, 13, FontStyle::Underline));
     QPalette yellow = link->palette();
     yellow.setColor(QPalette::WindowText, clYellow.resolve());
     link->setPalette(yellow);
     separator(area, {16, 140, 479, 9});
     // With this build's sponsor site name, as the sponsor window shows them.
-    const QString site = links::SponsorSiteName();
+    const QString site = links::sponsorSiteName();
     PictureButton *sale =
         button(area, {16, 164, 185, 49}, QStringLiteral("ПРОДАЖА ПОРТАТИВНОЙ\r\nТЕХНИКИ НА ") + site, art("btn_ok"));
     sale->setDefault(true);
@@ -283,7 +283,7 @@ void buildPictureShelf(QWidget *gallery)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    InstallClassicLook();
+    installClassicLook();
     loadDesignFonts();
 
     QCommandLineParser parser;

@@ -19,10 +19,10 @@ namespace {
 
 // A name given to the control itself (what a picture says, say) wins over
 // its caption.
-QString NameOf(const QWidget *control, const QString &caption)
+QString nameOf(const QWidget *control, const QString &caption)
 {
     const QString given = control->accessibleName();
-    return given.isEmpty() ? AccessibleCaption(caption) : given;
+    return given.isEmpty() ? accessibleCaption(caption) : given;
 }
 
 // A control that a reader can press: named after its caption (unless the
@@ -36,7 +36,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return NameOf(control(), control()->caption());
+            return nameOf(control(), control()->caption());
         return QAccessibleWidget::text(kind);
     }
 
@@ -111,7 +111,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return NameOf(label(), label()->caption());
+            return nameOf(label(), label()->caption());
         return QAccessibleWidget::text(kind);
     }
 
@@ -139,7 +139,7 @@ private:
 
 // Asked once per class of an object's ancestry, most derived first, until
 // some factory answers; the casts answer on the first ask.
-QAccessibleInterface *LookKitAccessible(const QString &, QObject *object)
+QAccessibleInterface *lookKitAccessible(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
@@ -169,24 +169,24 @@ QAccessibleInterface *LookKitAccessible(const QString &, QObject *object)
 
 }  // namespace
 
-void InstallAccessibility()
+void installAccessibility()
 {
     static bool installed = false;
     if (installed)
         return;
     installed = true;
-    QAccessible::installFactory(LookKitAccessible);
+    QAccessible::installFactory(lookKitAccessible);
 }
 
-QString AccessibleCaption(const QString &caption)
+QString accessibleCaption(const QString &caption)
 {
     return caption.simplified();
 }
 
-void NameAfterLabel(QWidget *control, QLabel *label)
+void nameAfterLabel(QWidget *control, QLabel *label)
 {
     label->setBuddy(control);
-    control->setAccessibleName(AccessibleCaption(label->text()));
+    control->setAccessibleName(accessibleCaption(label->text()));
 }
 
 }  // namespace velarin

@@ -22,15 +22,15 @@ namespace velarin {
 
 // Registers the interfaces with Qt's accessibility. Call once at start-up,
 // before the windows are created; later calls do nothing.
-void InstallAccessibility();
+void installAccessibility();
 
 // The accessible name of a caption: one line, its line breaks and runs of
 // blanks as single blanks, no blanks at either end.
-QString AccessibleCaption(const QString &caption);
+QString accessibleCaption(const QString &caption);
 
 // Names `control` (a text field or a list that has no caption of its own)
 // after the label that captions it on the window, and makes the label its
 // buddy, so readers announce the two together.
-void NameAfterLabel(QWidget *control, QLabel *label);
+void nameAfterLabel(QWidget *control, QLabel *label);
 
 }  // namespace velarin

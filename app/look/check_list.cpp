@@ -45,7 +45,7 @@ public:
         drawBox(*painter, checkColumn, checked, option.palette);
         drawText(*painter, textPart, index.data(Qt::DisplayRole).toString(), option);
         if (option.state & QStyle::State_HasFocus)
-            DrawFocusRect(*painter, textPart);
+            drawFocusRect(*painter, textPart);
         painter->restore();
     }
 
@@ -60,7 +60,7 @@ private:
         const QRect outline = box.adjusted(1, 1, -1, -1);
         painter.fillRect(outline.adjusted(1, 1, -1, -1), Qt::white);
         const QColor shadow = clBtnShadow.resolve(palette);
-        DrawFrameRing(painter, outline, shadow, shadow);
+        drawFrameRing(painter, outline, shadow, shadow);
         if (!checked)
             return;
         // Three short strokes down, then four up: a tick 7 pixels wide.
@@ -164,7 +164,7 @@ bool CheckList::event(QEvent *event)
     // viewport and scroll bar: draw the classic sunken edge there.
     if (event->type() == QEvent::Paint) {
         QPainter painter(this);
-        DrawSunkenEdge(painter, rect(), palette());
+        drawSunkenEdge(painter, rect(), palette());
         return true;
     }
     return QListWidget::event(event);

@@ -22,7 +22,7 @@ constexpr int kEmbossDarkness = 192;
 
 // Dots sit where x + y is even, so the four sides meet in one unbroken
 // checker pattern whatever the rectangle's size.
-bool IsDot(int x, int y)
+bool isDot(int x, int y)
 {
     return ((x + y) & 1) == 0;
 }
@@ -33,7 +33,7 @@ constexpr int kInsetDirections = 16;
 
 // The pixels of `shape` whose every neighbour up to `by` pixels away, in
 // any direction, is inside `shape` too: the shape shrunk by `by` all round.
-QRegion Inset(const QRegion &shape, int by)
+QRegion shrunk(const QRegion &shape, int by)
 {
     QRegion inner = shape;
     for (int i = 0; i < kInsetDirections; ++i) {
@@ -45,7 +45,7 @@ QRegion Inset(const QRegion &shape, int by)
 
 // The pixels of `area` with a side on its outside, in turn round its
 // middle.
-std::vector<QPoint> OutlineInTurn(const QRegion &area)
+std::vector<QPoint> outlineInTurn(const QRegion &area)
 {
     const QRect bounds = area.boundingRect();
     const int width = bounds.width();
@@ -76,7 +76,7 @@ std::vector<QPoint> OutlineInTurn(const QRegion &area)
 
 // Dark and light by turns: a dotted ring that shows on any picture, where
 // inverted dots would read as part of a busy one.
-void DrawDarkLightDots(QPainter &painter, const std::vector<QPoint> &pixels)
+void drawDarkLightDots(QPainter &painter, const std::vector<QPoint> &pixels)
 {
     const QColor dark = clBlack.resolve();
     const QColor light = clWhite.resolve();
@@ -86,15 +86,15 @@ void DrawDarkLightDots(QPainter &painter, const std::vector<QPoint> &pixels)
 
 }  // namespace
 
-void DrawFocusOutline(QPainter &painter, const QRegion &shape, int inset)
+void drawFocusOutline(QPainter &painter, const QRegion &shape, int inset)
 {
-    const QRegion area = Inset(shape, inset);
+    const QRegion area = shrunk(shape, inset);
     if (area.isEmpty())
         return;
-    DrawDarkLightDots(painter, OutlineInTurn(area));
+    drawDarkLightDots(painter, outlineInTurn(area));
 }
 
-void DrawFocusRect(QPainter &painter, const QRect &rect)
+void drawFocusRect(QPainter &painter, const QRect &rect)
 {
     if (rect.isEmpty())
         return;
@@ -103,7 +103,7 @@ void DrawFocusRect(QPainter &painter, const QRect &rect)
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     const QColor invert(Qt::white);
     auto dot = [&](int x, int y) {
-        if (IsDot(x, y))
+        if (isDot(x, y))
             painter.fillRect(x, y, 1, 1, invert);
     };
     for (int x = rect.left(); x <= rect.right(); ++x) {
@@ -119,7 +119,7 @@ void DrawFocusRect(QPainter &painter, const QRect &rect)
     painter.restore();
 }
 
-void DrawFrameRing(QPainter &painter, const QRect &rect, const QColor &topLeft, const QColor &bottomRight)
+void drawFrameRing(QPainter &painter, const QRect &rect, const QColor &topLeft, const QColor &bottomRight)
 {
     if (rect.isEmpty())
         return;
@@ -132,19 +132,19 @@ void DrawFrameRing(QPainter &painter, const QRect &rect, const QColor &topLeft, 
 // Qt's qDrawWinPanel draws the same rings at one device pixel per pixel,
 // but with cosmetic 1-device-pixel lines on a denser screen, where the
 // edges must scale with the rest of the control.
-void DrawRaisedEdge(QPainter &painter, const QRect &rect, const QPalette &palette)
+void drawRaisedEdge(QPainter &painter, const QRect &rect, const QPalette &palette)
 {
-    DrawFrameRing(painter, rect, clBtnHighlight.resolve(palette), cl3DDkShadow.resolve(palette));
-    DrawFrameRing(painter, rect.adjusted(1, 1, -1, -1), cl3DLight.resolve(palette), clBtnShadow.resolve(palette));
+    drawFrameRing(painter, rect, clBtnHighlight.resolve(palette), cl3DDkShadow.resolve(palette));
+    drawFrameRing(painter, rect.adjusted(1, 1, -1, -1), cl3DLight.resolve(palette), clBtnShadow.resolve(palette));
 }
 
-void DrawSunkenEdge(QPainter &painter, const QRect &rect, const QPalette &palette)
+void drawSunkenEdge(QPainter &painter, const QRect &rect, const QPalette &palette)
 {
-    DrawFrameRing(painter, rect, clBtnShadow.resolve(palette), clBtnHighlight.resolve(palette));
-    DrawFrameRing(painter, rect.adjusted(1, 1, -1, -1), cl3DDkShadow.resolve(palette), cl3DLight.resolve(palette));
+    drawFrameRing(painter, rect, clBtnShadow.resolve(palette), clBtnHighlight.resolve(palette));
+    drawFrameRing(painter, rect.adjusted(1, 1, -1, -1), cl3DDkShadow.resolve(palette), cl3DLight.resolve(palette));
 }
 
-QPixmap WithTransparentKey(const QPixmap &picture)
+QPixmap withTransparentKey(const QPixmap &picture)
 {
     if (picture.isNull())
         return picture;
@@ -162,7 +162,7 @@ QPixmap WithTransparentKey(const QPixmap &picture)
 
 // The greyed look of a picture without a disabled cell: its dark pixels
 // embossed, highlight one pixel down and right beneath shadow.
-QPixmap EmbossedCopy(const QPixmap &cell, const QPalette &palette)
+QPixmap embossedCopy(const QPixmap &cell, const QPalette &palette)
 {
     const QImage source = cell.toImage().convertToFormat(QImage::Format_ARGB32);
     QImage shape(source.size(), QImage::Format_ARGB32);

@@ -46,7 +46,7 @@ Registry &registry()
     return faces;
 }
 
-QByteArray ReadFile(const QString &name)
+QByteArray readFile(const QString &name)
 {
     QFile file(QDir(registry().folder).filePath(name));
     if (!file.open(QIODevice::ReadOnly))
@@ -54,7 +54,7 @@ QByteArray ReadFile(const QString &name)
     return file.readAll();
 }
 
-bool AddFont(const QByteArray &data, const QString &family)
+bool addFont(const QByteArray &data, const QString &family)
 {
     if (data.isEmpty())
         return false;
@@ -64,7 +64,7 @@ bool AddFont(const QByteArray &data, const QString &family)
 
 // Runs `work` the first time only and remembers what it gave.
 template<typename Work>
-bool Once(std::optional<bool> &done, Work work)
+bool once(std::optional<bool> &done, Work work)
 {
     if (!done)
         done = work();
@@ -73,29 +73,29 @@ bool Once(std::optional<bool> &done, Work work)
 
 }  // namespace
 
-void SetFolder(const QString &folder)
+void setFolder(const QString &folder)
 {
     if (registry().folder.isEmpty())
         registry().folder = folder;
 }
 
-bool Tahoma()
+bool tahoma()
 {
-    return Once(registry().tahoma, [] {
+    return once(registry().tahoma, [] {
         // The bold file has the regular's strokes: registered semi-bold, it
         // is drawn emboldened (semi_bold.h).
-        const bool regular = AddFont(ReadFile(kTahomaFile), kTahomaFamily);
-        const bool bold = AddFont(markSemiBold(ReadFile(kTahomaBoldFile)), kTahomaFamily);
+        const bool regular = addFont(readFile(kTahomaFile), kTahomaFamily);
+        const bool bold = addFont(markSemiBold(readFile(kTahomaBoldFile)), kTahomaFamily);
         return regular && bold;
     });
 }
 
-bool MsSansSerif()
+bool msSansSerif()
 {
-    return Once(registry().msSansSerif, [] {
+    return once(registry().msSansSerif, [] {
         // The font database registers one pixel size per face file, so each
         // strike becomes a face of its own.
-        const QList<QByteArray> strikes = splitBitmapStrikes(ReadFile(kMsSansSerifFile));
+        const QList<QByteArray> strikes = splitBitmapStrikes(readFile(kMsSansSerifFile));
         for (const QByteArray &strike : strikes) {
             const int pixelSize = bitmapStrikePixelSize(strike);
             if (pixelSize <= 0)
@@ -108,40 +108,40 @@ bool MsSansSerif()
 
 bool Strike(int cell, bool bold)
 {
-    if (!MsSansSerif() || !registry().strikes.contains(cell))
+    if (!msSansSerif() || !registry().strikes.contains(cell))
         return false;
     StrikeState &strike = registry().strikes[cell];
-    if (!Once(strike.regularAdded, [&] { return AddFont(strike.regular, kMsSansSerifFamily); }))
+    if (!once(strike.regularAdded, [&] { return addFont(strike.regular, kMsSansSerifFamily); }))
         return false;
     if (!bold)
         return true;
-    return Once(strike.boldAdded, [&] {
+    return once(strike.boldAdded, [&] {
         strike.bold = emboldenBitmapStrike(strike.regular);
-        return AddFont(strike.bold, kMsSansSerifFamily);
+        return addFont(strike.bold, kMsSansSerifFamily);
     });
 }
 
-void AllStrikes()
+void allStrikes()
 {
-    if (!MsSansSerif())
+    if (!msSansSerif())
         return;
     for (const int cell : registry().strikes.keys())
         Strike(cell, true);
 }
 
-bool TracedStrike(int cell)
+bool tracedStrike(int cell)
 {
     if (!Strike(cell, true))
         return false;
     StrikeState &strike = registry().strikes[cell];
-    return Once(strike.traced, [&] {
-        const QString family = TracedFamily(cell);
+    return once(strike.traced, [&] {
+        const QString family = tracedFamily(cell);
         const auto traced = traceStrikeFaces({cell, strike.regular, strike.bold}, family);
-        return traced && AddFont(traced->regular, family) && AddFont(traced->bold, family);
+        return traced && addFont(traced->regular, family) && addFont(traced->bold, family);
     });
 }
 
-QString TracedFamily(int cell)
+QString tracedFamily(int cell)
 {
     return kTracedFamilyPattern.arg(cell);
 }

@@ -12,15 +12,15 @@
 namespace velarin::desktop_faces {
 
 // Where the files are looked for; the first call decides.
-void SetFolder(const QString &folder);
+void setFolder(const QString &folder);
 
 // Registers both Tahoma files (regular, and bold drawn emboldened) unless
 // done; false when they cannot be used.
-bool Tahoma();
+bool tahoma();
 
 // Reads the bitmap face and splits it into its strikes unless done; false
 // when it cannot be used.
-bool MsSansSerif();
+bool msSansSerif();
 
 // Registers the strike of `cell` pixels, and its overstruck bold when
 // `bold`, unless done; false when the face has no such strike or it
@@ -28,13 +28,13 @@ bool MsSansSerif();
 bool Strike(int cell, bool bold);
 
 // Registers every strike, regular and bold, unless done.
-void AllStrikes();
+void allStrikes();
 
 // Registers the strike of `cell` pixels and its bold traced into outlines,
-// in a family of their own (TracedFamily), unless done; for screens of more
+// in a family of their own (tracedFamily), unless done; for screens of more
 // than one device pixel per pixel.
-bool TracedStrike(int cell);
-QString TracedFamily(int cell);
+bool tracedStrike(int cell);
+QString tracedFamily(int cell);
 
 inline const QString kTahomaFamily = QStringLiteral("Tahoma");
 inline const QString kMsSansSerifFamily = QStringLiteral("MS Sans Serif");

@@ -12,7 +12,7 @@ namespace velarin {
 namespace {
 
 // A button the keyboard may press: shown, enabled, not hidden by a parent.
-bool CanPress(const QWidget *button)
+bool canPress(const QWidget *button)
 {
     return button->isEnabled() && button->isVisibleTo(button->window());
 }
@@ -20,19 +20,19 @@ bool CanPress(const QWidget *button)
 // The first pressable button of the window, in creation order (children
 // before later siblings), that `wanted` picks.
 template<typename Pick>
-PictureButton *FirstButton(QWidget *window, Pick wanted)
+PictureButton *firstButton(QWidget *window, Pick wanted)
 {
     if (!window)
         return nullptr;
     const QList<PictureButton *> buttons = window->findChildren<PictureButton *>();
     for (PictureButton *button : buttons) {
-        if (button->window() == window && wanted(button) && CanPress(button))
+        if (button->window() == window && wanted(button) && canPress(button))
             return button;
     }
     return nullptr;
 }
 
-bool IsPlainKey(const QKeyEvent *event)
+bool isPlainKey(const QKeyEvent *event)
 {
     return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
@@ -55,12 +55,12 @@ DialogKeys::~DialogKeys()
 
 PictureButton *DialogKeys::defaultButton() const
 {
-    return FirstButton(m_window, [](const PictureButton *button) { return button->isDefault(); });
+    return firstButton(m_window, [](const PictureButton *button) { return button->isDefault(); });
 }
 
 PictureButton *DialogKeys::cancelButton() const
 {
-    return FirstButton(m_window, [](const PictureButton *button) { return button->isCancel(); });
+    return firstButton(m_window, [](const PictureButton *button) { return button->isCancel(); });
 }
 
 bool DialogKeys::eventFilter(QObject *watched, QEvent *event)
@@ -70,7 +70,7 @@ bool DialogKeys::eventFilter(QObject *watched, QEvent *event)
     if (static_cast<QWidget *>(watched)->window() != m_window)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (!IsPlainKey(key))
+    if (!isPlainKey(key))
         return false;
     switch (key->key()) {
     case Qt::Key_Return:
@@ -87,7 +87,7 @@ bool DialogKeys::handleEnter()
 {
     QWidget *focus = m_window->focusWidget();
     if (auto *focusedButton = qobject_cast<QAbstractButton *>(focus)) {
-        if (CanPress(focusedButton))
+        if (canPress(focusedButton))
             focusedButton->click();
         return true;
     }
@@ -108,7 +108,7 @@ bool DialogKeys::handleEscape()
     return true;
 }
 
-DialogKeys *InstallDialogKeys(QWidget *window)
+DialogKeys *installDialogKeys(QWidget *window)
 {
     return new DialogKeys(window);
 }

@@ -43,6 +43,6 @@ private:
 
 // Gives `window` the convention above; call once, after its controls exist
 // or before, as the buttons are looked up at each key press.
-DialogKeys *InstallDialogKeys(QWidget *window);
+DialogKeys *installDialogKeys(QWidget *window);
 
 }  // namespace velarin

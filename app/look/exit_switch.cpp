@@ -43,14 +43,14 @@ void ExitSwitch::setFontColour(ColourRef colour)
 void ExitSwitch::setOffPicture(const QPixmap &picture)
 {
     m_offPicture = picture;
-    m_offKeyed = WithTransparentKey(picture);
+    m_offKeyed = withTransparentKey(picture);
     update();
 }
 
 void ExitSwitch::setOnPicture(const QPixmap &picture)
 {
     m_onPicture = picture;
-    m_onKeyed = WithTransparentKey(picture);
+    m_onKeyed = withTransparentKey(picture);
     update();
 }
 
@@ -93,7 +93,7 @@ void ExitSwitch::paintEvent(QPaintEvent *)
     drawCaption(painter);
     drawPicture(painter);
     if (hasFocus())
-        DrawFocusRect(painter, pictureRect());
+        drawFocusRect(painter, pictureRect());
 }
 
 void ExitSwitch::mousePressEvent(QMouseEvent *event)

@@ -67,7 +67,7 @@ bool drawsAboveOneDevicePixel()
 
 QFont tracedStrikeFont(int cell, FontStyles styles)
 {
-    QFont font = makeFont({desktop_faces::TracedFamily(cell)}, cell, styles);
+    QFont font = makeFont({desktop_faces::tracedFamily(cell)}, cell, styles);
     // Its edges already fall on whole pixels; hinting could only move them.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
@@ -82,32 +82,32 @@ QString defaultDesignFontFolder()
 
 void loadDesignFonts(const QString &folder)
 {
-    desktop_faces::SetFolder(folder);
+    desktop_faces::setFolder(folder);
 }
 
 void prepareDesignFonts()
 {
-    desktop_faces::AllStrikes();
+    desktop_faces::allStrikes();
     // The database takes new faces in when next asked for its families.
     QFontDatabase::families();
 }
 
 bool hasDesignTypeface(Typeface face)
 {
-    return face == Typeface::Tahoma ? desktop_faces::Tahoma() : desktop_faces::MsSansSerif();
+    return face == Typeface::tahoma ? desktop_faces::tahoma() : desktop_faces::msSansSerif();
 }
 
 QFont designFont(Typeface face, int characterHeight, FontStyles styles)
 {
     const bool bold = styles.testFlag(FontStyle::Bold);
-    if (face == Typeface::MsSansSerif) {
+    if (face == Typeface::msSansSerif) {
         if (const int cell = strikeCell(characterHeight); cell && desktop_faces::Strike(cell, bold)) {
-            if (drawsAboveOneDevicePixel() && desktop_faces::TracedStrike(cell))
+            if (drawsAboveOneDevicePixel() && desktop_faces::tracedStrike(cell))
                 return tracedStrikeFont(cell, styles);
             return makeFont({desktop_faces::kMsSansSerifFamily}, cell, styles);
         }
     }
-    if (face == Typeface::Tahoma && desktop_faces::Tahoma())
+    if (face == Typeface::tahoma && desktop_faces::tahoma())
         return makeFont({desktop_faces::kTahomaFamily}, characterHeight, styles);
     // An outline face: its pixel size is the em height, which is the
     // character height.

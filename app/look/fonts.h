@@ -20,7 +20,7 @@
 
 namespace velarin {
 
-enum class Typeface { MsSansSerif, Tahoma };
+enum class Typeface { msSansSerif, tahoma };
 
 enum class FontStyle { Regular = 0x0, Bold = 0x1, Underline = 0x2 };
 Q_DECLARE_FLAGS(FontStyles, FontStyle)
@@ -50,7 +50,7 @@ QFont designFont(Typeface face, int characterHeight, FontStyles styles = FontSty
 // "MS Sans Serif" 11 px, the font every window starts with.
 inline QFont windowFont()
 {
-    return designFont(Typeface::MsSansSerif, kWindowFontHeight);
+    return designFont(Typeface::msSansSerif, kWindowFontHeight);
 }
 
 // A desktop text cell: the ascent and descent a Windows-style text extent

@@ -30,7 +30,7 @@ void FramedPanel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QRect area = rect();
     // The single border with the 3-D look.
-    DrawSunkenEdge(painter, area, palette());
+    drawSunkenEdge(painter, area, palette());
     area.adjust(kEdgeWidth, kEdgeWidth, -kEdgeWidth, -kEdgeWidth);
     drawFace(painter, area);
     drawBevel(painter, area, m_outerBevel);
@@ -56,9 +56,9 @@ void FramedPanel::drawBevel(QPainter &painter, QRect &area, Bevel bevel) const
     const QColor highlight = clBtnHighlight.resolve(palette());
     const QColor shadow = clBtnShadow.resolve(palette());
     if (bevel == Bevel::Raised)
-        DrawFrameRing(painter, area, highlight, shadow);
+        drawFrameRing(painter, area, highlight, shadow);
     else
-        DrawFrameRing(painter, area, shadow, highlight);
+        drawFrameRing(painter, area, shadow, highlight);
     area.adjust(1, 1, -1, -1);
 }
 

@@ -16,13 +16,13 @@ namespace velarin {
 
 namespace {
 
-QFont FontOf(const FontDesign &font)
+QFont fontOf(const FontDesign &font)
 {
     return designFont(font.face, font.height, font.styles);
 }
 
 template<typename Control>
-Control *Named(Control *control, const char *name)
+Control *named(Control *control, const char *name)
 {
     control->setObjectName(QLatin1StringView(name));
     return control;
@@ -30,7 +30,7 @@ Control *Named(Control *control, const char *name)
 
 }  // namespace
 
-void ApplyWindowDesign(QWidget *window, const WindowDesign &design)
+void applyWindowDesign(QWidget *window, const WindowDesign &design)
 {
     window->setObjectName(QLatin1StringView(design.name));
     window->setWindowTitle(design.caption);
@@ -40,48 +40,48 @@ void ApplyWindowDesign(QWidget *window, const WindowDesign &design)
         window->setFixedSize(design.clientSize);
     window->setBackgroundRole(paletteRole(design.base));
     window->setAutoFillBackground(true);
-    window->setFont(FontOf(design.font));
+    window->setFont(fontOf(design.font));
 }
 
-GradientBackground *MakeGradientBackground(QWidget *window, const GradientDesign &design)
+GradientBackground *makeGradientBackground(QWidget *window, const GradientDesign &design)
 {
-    auto *background = Named(new GradientBackground(window), design.name);
+    auto *background = named(new GradientBackground(window), design.name);
     background->setStartColour(design.start);
     background->setStopColour(design.stop);
     return background;
 }
 
-ShadowLabel *MakeShadowLabel(QWidget *parent, const ShadowLabelDesign &design)
+ShadowLabel *makeShadowLabel(QWidget *parent, const ShadowLabelDesign &design)
 {
-    auto *label = Named(new ShadowLabel(design.caption, parent), design.name);
-    label->setFont(FontOf(design.font));
+    auto *label = named(new ShadowLabel(design.caption, parent), design.name);
+    label->setFont(fontOf(design.font));
     label->setFontColour(design.colour);
     label->setShadowDepth(design.shadowDepth);
     label->move(design.place);
     return label;
 }
 
-Separator *MakeSeparator(QWidget *parent, const SeparatorDesign &design)
+Separator *makeSeparator(QWidget *parent, const SeparatorDesign &design)
 {
-    auto *separator = Named(new Separator(parent), design.name);
+    auto *separator = named(new Separator(parent), design.name);
     separator->setGeometry(design.geometry);
     return separator;
 }
 
-FramedPanel *MakeFramedPanel(QWidget *parent, const PanelDesign &design)
+FramedPanel *makeFramedPanel(QWidget *parent, const PanelDesign &design)
 {
-    auto *panel = Named(new FramedPanel(parent), design.name);
+    auto *panel = named(new FramedPanel(parent), design.name);
     panel->setOuterBevel(design.outerBevel);
     panel->setInnerBevel(design.innerBevel);
     panel->setGeometry(design.geometry);
     return panel;
 }
 
-TextLabel *MakeTextLabel(QWidget *parent, const TextLabelDesign &design)
+TextLabel *makeTextLabel(QWidget *parent, const TextLabelDesign &design)
 {
-    auto *label = Named(new TextLabel(parent), design.name);
+    auto *label = named(new TextLabel(parent), design.name);
     label->setCaption(design.caption);
-    label->setFont(FontOf(design.font));
+    label->setFont(fontOf(design.font));
     label->setFontColour(design.colour);
     label->setTransparent(design.transparent);
     if (design.handCursor)
@@ -90,9 +90,9 @@ TextLabel *MakeTextLabel(QWidget *parent, const TextLabelDesign &design)
     return label;
 }
 
-PictureButton *MakePictureButton(QWidget *parent, const ButtonDesign &design)
+PictureButton *makePictureButton(QWidget *parent, const ButtonDesign &design)
 {
-    auto *button = Named(new PictureButton(parent), design.name);
+    auto *button = named(new PictureButton(parent), design.name);
     button->setCaption(design.caption);
     if (!design.picture.isEmpty()) {
         button->setGlyph(loadPicture(design.picture));
@@ -101,7 +101,7 @@ PictureButton *MakePictureButton(QWidget *parent, const ButtonDesign &design)
     button->setGlyphLayout(design.layout);
     if (!design.pictureWords.isEmpty())
         button->setAccessibleName(design.pictureWords);
-    button->setFont(FontOf(design.font));
+    button->setFont(fontOf(design.font));
     button->setFontColour(design.colour);
     button->setDefault(design.isDefault);
     button->setCancel(design.isCancel);
@@ -112,12 +112,12 @@ PictureButton *MakePictureButton(QWidget *parent, const ButtonDesign &design)
     return button;
 }
 
-QLineEdit *MakeTextField(QWidget *parent, const TextFieldDesign &design)
+QLineEdit *makeTextField(QWidget *parent, const TextFieldDesign &design)
 {
-    auto *field = Named(new QLineEdit(parent), design.name);
+    auto *field = named(new QLineEdit(parent), design.name);
     field->setGeometry(design.geometry);
     field->setReadOnly(design.readOnly);
-    field->setFont(FontOf(design.font));
+    field->setFont(fontOf(design.font));
     if (design.colour) {
         QPalette colours = field->palette();
         colours.setColor(QPalette::Text, design.colour->resolve(colours));
@@ -126,9 +126,9 @@ QLineEdit *MakeTextField(QWidget *parent, const TextFieldDesign &design)
     return field;
 }
 
-QLabel *MakePicture(QWidget *parent, const PictureDesign &design)
+QLabel *makePicture(QWidget *parent, const PictureDesign &design)
 {
-    auto *picture = Named(new QLabel(parent), design.name);
+    auto *picture = named(new QLabel(parent), design.name);
     picture->setGeometry(design.geometry);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setScaledContents(false);
@@ -137,22 +137,22 @@ QLabel *MakePicture(QWidget *parent, const PictureDesign &design)
     return picture;
 }
 
-CheckList *MakeCheckList(QWidget *parent, const CheckListDesign &design)
+CheckList *makeCheckList(QWidget *parent, const CheckListDesign &design)
 {
-    auto *list = Named(new CheckList(parent), design.name);
+    auto *list = named(new CheckList(parent), design.name);
     list->setItemHeight(design.itemHeight);
     list->setItems(design.items);
     list->setGeometry(design.geometry);
     return list;
 }
 
-ExitSwitch *MakeExitSwitch(QWidget *parent, const ExitSwitchDesign &design)
+ExitSwitch *makeExitSwitch(QWidget *parent, const ExitSwitchDesign &design)
 {
-    auto *exitSwitch = Named(new ExitSwitch(parent), design.name);
+    auto *exitSwitch = named(new ExitSwitch(parent), design.name);
     exitSwitch->setGeometry(design.geometry);
     exitSwitch->setCaption(design.caption);
     exitSwitch->setBackgroundColour(design.background);
-    exitSwitch->setFont(FontOf(design.font));
+    exitSwitch->setFont(fontOf(design.font));
     exitSwitch->setFontColour(design.colour);
     exitSwitch->setOffPicture(loadPicture(design.offPicture));
     exitSwitch->setOnPicture(loadPicture(design.onPicture));

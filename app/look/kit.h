@@ -4,9 +4,10 @@
 // builds its controls with these factories, one call per row of its design
 // table: the call names the control, places it and gives it what the row
 // says (caption, font, colours, picture, roles). Anything a row leaves out
-// keeps the control's own default or, for fonts, the window's.
+// keeps the control's own default; a row without a font gets FontDesign's
+// default, the window font every design uses ("MS Sans Serif" 11 px).
 //
-//     MakeSeparator(this, {.name = "Bevel1", .geometry = {40, 432, 601, 9}});
+//     makeSeparator(this, {.name = "Bevel1", .geometry = {40, 432, 601, 9}});
 
 #include "app/look/colours.h"
 #include "app/look/fonts.h"
@@ -37,7 +38,7 @@ class TextLabel;
 // A font as the designs give it: typeface, character height, style.
 struct FontDesign
 {
-    Typeface face = Typeface::MsSansSerif;
+    Typeface face = Typeface::msSansSerif;
     int height = kWindowFontHeight;
     FontStyles styles = FontStyle::Regular;
 };
@@ -53,7 +54,7 @@ struct WindowDesign
     SystemColour base = SystemColour::BtnFace;
     FontDesign font = {};
 };
-void ApplyWindowDesign(QWidget *window, const WindowDesign &design);
+void applyWindowDesign(QWidget *window, const WindowDesign &design);
 
 // The gradient that fills the window's client area beneath all controls.
 struct GradientDesign
@@ -62,7 +63,7 @@ struct GradientDesign
     ColourRef start;
     ColourRef stop;
 };
-GradientBackground *MakeGradientBackground(QWidget *window, const GradientDesign &design);
+GradientBackground *makeGradientBackground(QWidget *window, const GradientDesign &design);
 
 // A shadowed caption (titles, the sponsor text); it sizes itself to its text.
 struct ShadowLabelDesign
@@ -74,14 +75,14 @@ struct ShadowLabelDesign
     ColourRef colour;
     int shadowDepth = 0;
 };
-ShadowLabel *MakeShadowLabel(QWidget *parent, const ShadowLabelDesign &design);
+ShadowLabel *makeShadowLabel(QWidget *parent, const ShadowLabelDesign &design);
 
 struct SeparatorDesign
 {
     const char *name;
     QRect geometry;
 };
-Separator *MakeSeparator(QWidget *parent, const SeparatorDesign &design);
+Separator *makeSeparator(QWidget *parent, const SeparatorDesign &design);
 
 // A framed panel; its controls go into client().
 struct PanelDesign
@@ -91,7 +92,7 @@ struct PanelDesign
     FramedPanel::Bevel outerBevel;
     FramedPanel::Bevel innerBevel;
 };
-FramedPanel *MakeFramedPanel(QWidget *parent, const PanelDesign &design);
+FramedPanel *makeFramedPanel(QWidget *parent, const PanelDesign &design);
 
 // A plain text label: on a panel it fills its background with the face
 // colour; transparent, it shows only its text.
@@ -105,7 +106,7 @@ struct TextLabelDesign
     bool transparent = false;
     bool handCursor = false;  // for a label that answers clicks
 };
-TextLabel *MakeTextLabel(QWidget *parent, const TextLabelDesign &design);
+TextLabel *makeTextLabel(QWidget *parent, const TextLabelDesign &design);
 
 // The standard button pictures (OK, All, Close, Cancel, Help) are strips
 // of two cells: normal and disabled.
@@ -128,7 +129,7 @@ struct ButtonDesign
     int modalResult = PictureButton::mrNone;
     bool handCursor = false;
 };
-PictureButton *MakePictureButton(QWidget *parent, const ButtonDesign &design);
+PictureButton *makePictureButton(QWidget *parent, const ButtonDesign &design);
 
 // A one-line text field; read-only ones show results.
 struct TextFieldDesign
@@ -139,7 +140,7 @@ struct TextFieldDesign
     std::optional<ColourRef> colour = {};
     bool readOnly = false;
 };
-QLineEdit *MakeTextField(QWidget *parent, const TextFieldDesign &design);
+QLineEdit *makeTextField(QWidget *parent, const TextFieldDesign &design);
 
 // A picture drawn unscaled from its top-left corner, clipped to the control.
 struct PictureDesign
@@ -149,7 +150,7 @@ struct PictureDesign
     QString picture;
     QString pictureWords;  // what the picture says, for screen readers
 };
-QLabel *MakePicture(QWidget *parent, const PictureDesign &design);
+QLabel *makePicture(QWidget *parent, const PictureDesign &design);
 
 // The list with a check box on every row.
 struct CheckListDesign
@@ -159,7 +160,7 @@ struct CheckListDesign
     QStringList items;
     int itemHeight;
 };
-CheckList *MakeCheckList(QWidget *parent, const CheckListDesign &design);
+CheckList *makeCheckList(QWidget *parent, const CheckListDesign &design);
 
 // The two-state picture switch with a caption strip above its picture.
 struct ExitSwitchDesign
@@ -173,6 +174,6 @@ struct ExitSwitchDesign
     QString offPicture;
     QString onPicture;
 };
-ExitSwitch *MakeExitSwitch(QWidget *parent, const ExitSwitchDesign &design);
+ExitSwitch *makeExitSwitch(QWidget *parent, const ExitSwitchDesign &design);
 
 }  // namespace velarin

@@ -1,8 +1,8 @@
 #include "app/look/picture_button.h"
 
-#include "app/shell/captions.h"
 #include "app/look/classic_paint.h"
 #include "app/look/fonts.h"
+#include "app/shell/captions.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -118,9 +118,9 @@ void PictureButton::paintEvent(QPaintEvent *)
     drawContent(painter);
     // Cut to a shape, the button would clip a rectangle to a few dots.
     if (hasFocus() && mask().isEmpty())
-        DrawFocusRect(painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
+        drawFocusRect(painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
     else if (hasFocus())
-        DrawFocusOutline(painter, mask(), kFocusInset);
+        drawFocusOutline(painter, mask(), kFocusInset);
 }
 
 bool PictureButton::hitButton(const QPoint &pos) const
@@ -145,18 +145,18 @@ void PictureButton::drawFrame(QPainter &painter, QRect &inside) const
 {
     if (showsDefaultFrame()) {
         const QColor black = clBlack.resolve(palette());
-        DrawFrameRing(painter, inside, black, black);
+        drawFrameRing(painter, inside, black, black);
         inside.adjust(1, 1, -1, -1);
         if (isDown()) {
             const QColor shadow = clBtnShadow.resolve(palette());
-            DrawFrameRing(painter, inside, shadow, shadow);
+            drawFrameRing(painter, inside, shadow, shadow);
             return;
         }
     }
     if (isDown())
-        DrawSunkenEdge(painter, inside, palette());
+        drawSunkenEdge(painter, inside, palette());
     else
-        DrawRaisedEdge(painter, inside, palette());
+        drawRaisedEdge(painter, inside, palette());
 }
 
 // Picture and caption as one block centred on the whole button; a picture
@@ -229,7 +229,7 @@ QPixmap PictureButton::currentCell() const
     // A strip without a disabled cell is greyed the first time the button
     // shows disabled: most never do.
     if (m_disabledCell.isNull() && !normal.isNull())
-        m_disabledCell = EmbossedCopy(normal, palette());
+        m_disabledCell = embossedCopy(normal, palette());
     return m_disabledCell;
 }
 
@@ -273,7 +273,7 @@ void PictureButton::makeCells() const
         return;
     // The key colour is that of the whole strip's bottom-left pixel.
     // (Cells are cut in device pixels: a high-DPI twin has twice as many.)
-    const QPixmap keyed = WithTransparentKey(m_glyph);
+    const QPixmap keyed = withTransparentKey(m_glyph);
     if (m_numGlyphs == 1) {
         m_normalCell = keyed;
         return;

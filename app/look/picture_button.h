@@ -5,7 +5,7 @@
 //
 // The dialog roles are the button's own settings, not QPushButton's single
 // default button: a window may have several default buttons, all framed
-// while the focus is not on a button, and InstallDialogKeys (dialog_keys.h)
+// while the focus is not on a button, and installDialogKeys (dialog_keys.h)
 // decides which one Enter and Escape press.
 
 #include "app/look/colours.h"

@@ -16,13 +16,13 @@ constexpr qreal kTwinRatio = 2.0;
 
 // Read in the format the file's suffix names: the reader then asks no
 // image plugin to guess it.
-QPixmap Read(const QString &path)
+QPixmap read(const QString &path)
 {
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     return QPixmap::fromImage(reader.read());
 }
 
-QPixmap ReadAtDensity(const QString &path)
+QPixmap readAtDensity(const QString &path)
 {
     // The highest ratio of all screens, as icons choose theirs: on a plainer
     // screen the twin is scaled down, which keeps it sharper than the plain
@@ -30,13 +30,13 @@ QPixmap ReadAtDensity(const QString &path)
     if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
         const QString twin = doubleSizeTwin(path);
         if (QFile::exists(twin)) {
-            QPixmap picture = Read(twin);
+            QPixmap picture = read(twin);
             picture.setDevicePixelRatio(kTwinRatio);
             if (!picture.isNull())
                 return picture;
         }
     }
-    return Read(path);
+    return read(path);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ QPixmap loadPicture(const QString &path)
     Q_UNUSED(clearedAtExit)
     auto found = loaded.constFind(path);
     if (found == loaded.cend())
-        found = loaded.insert(path, ReadAtDensity(path));
+        found = loaded.insert(path, readAtDensity(path));
     return *found;
 }
 

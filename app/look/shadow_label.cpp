@@ -1,7 +1,7 @@
 #include "app/look/shadow_label.h"
 
-#include "app/shell/captions.h"
 #include "app/look/fonts.h"
+#include "app/shell/captions.h"
 
 #include <QEvent>
 #include <QFontMetrics>

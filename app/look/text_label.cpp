@@ -1,7 +1,7 @@
 #include "app/look/text_label.h"
 
-#include "app/shell/captions.h"
 #include "app/look/fonts.h"
+#include "app/shell/captions.h"
 
 #include <QMetaMethod>
 #include <QMouseEvent>

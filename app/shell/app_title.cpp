@@ -5,7 +5,7 @@
 
 namespace velarin {
 
-QString ApplicationTitle(const QString &executablePath)
+QString applicationTitle(const QString &executablePath)
 {
     const QString fileName = QFileInfo(executablePath).fileName();
     const QString stem = fileName.section(QLatin1Char('.'), 0, 0);
@@ -15,19 +15,19 @@ QString ApplicationTitle(const QString &executablePath)
     return stem.left(1) + stem.mid(1).toLower();
 }
 
-QString CurrentApplicationTitle()
+QString currentApplicationTitle()
 {
     QString path = QCoreApplication::applicationFilePath();
     if (path.isEmpty() && !QCoreApplication::arguments().isEmpty())
         path = QCoreApplication::arguments().constFirst();
-    return ApplicationTitle(path);
+    return applicationTitle(path);
 }
 
-void InstallApplicationTitle()
+void installApplicationTitle()
 {
     // Only the name: a display name would be appended to the caption of
     // every titled window on X11 ("Caption — Velarin").
-    QCoreApplication::setApplicationName(CurrentApplicationTitle());
+    QCoreApplication::setApplicationName(currentApplicationTitle());
 }
 
 }  // namespace velarin

@@ -9,14 +9,14 @@
 
 namespace velarin {
 
-QString ApplicationTitle(const QString &executablePath);
+QString applicationTitle(const QString &executablePath);
 
 // The title of the running program, from its executable's path.
-QString CurrentApplicationTitle();
+QString currentApplicationTitle();
 
 // Gives the title to the application at start-up (call once the
 // QApplication exists). It becomes the application name, which X11 and
 // desktop shells show for the program's windows and taskbar entry.
-void InstallApplicationTitle();
+void installApplicationTitle();
 
 }  // namespace velarin

@@ -17,7 +17,7 @@ const QString kToolkitTranslation = QStringLiteral("qtbase_ru");
 
 // One translator for the program's life; installing it again after a
 // second call would only repeat the lookups.
-bool LoadToolkitTranslation(const QString &folder)
+bool loadToolkitTranslation(const QString &folder)
 {
     static QTranslator *installed = nullptr;
     if (installed)
@@ -39,11 +39,11 @@ QString defaultToolkitTranslationFolder()
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
-bool InstallClassicLook(const QString &translationFolder)
+bool installClassicLook(const QString &translationFolder)
 {
     if (QStyle *classic = QStyleFactory::create(kClassicStyle))
         QApplication::setStyle(classic);
-    return LoadToolkitTranslation(translationFolder);
+    return loadToolkitTranslation(translationFolder);
 }
 
 }  // namespace velarin

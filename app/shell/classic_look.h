@@ -17,6 +17,6 @@ QString defaultToolkitTranslationFolder();
 // once the application object exists, before the windows are created.
 // Returns false when the translation could not be loaded: Qt's texts then
 // stay in English, and the rest still works.
-bool InstallClassicLook(const QString &translationFolder = defaultToolkitTranslationFolder());
+bool installClassicLook(const QString &translationFolder = defaultToolkitTranslationFolder());
 
 }  // namespace velarin

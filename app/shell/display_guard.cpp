@@ -10,10 +10,10 @@ namespace {
 QtMessageHandler g_previous = nullptr;
 QString g_program;
 
-void GuardHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void guardHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        const QByteArray line = MissingDisplayLine(g_program, qgetenv("DISPLAY")).toLocal8Bit();
+        const QByteArray line = missingDisplayLine(g_program, qgetenv("DISPLAY")).toLocal8Bit();
         std::fprintf(stderr, "%s\n", line.constData());
         std::fflush(stderr);
         // The application object is half built: leave without unwinding it.
@@ -32,7 +32,7 @@ void GuardHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 DisplayGuard::DisplayGuard(const QString &program)
 {
     g_program = program;
-    g_previous = qInstallMessageHandler(GuardHandler);
+    g_previous = qInstallMessageHandler(guardHandler);
 }
 
 DisplayGuard::~DisplayGuard()
@@ -40,7 +40,7 @@ DisplayGuard::~DisplayGuard()
     qInstallMessageHandler(g_previous);
 }
 
-QString MissingDisplayLine(const QString &program, const QByteArray &x11Display)
+QString missingDisplayLine(const QString &program, const QByteArray &x11Display)
 {
     const QString missing = x11Display.isEmpty()
         ? QStringLiteral("there is no display to show its windows on (DISPLAY is not set)")

@@ -23,6 +23,6 @@ public:
 
 // The line for a display that could not be opened; `x11Display` is the
 // DISPLAY the program was given, empty when unset.
-QString MissingDisplayLine(const QString &program, const QByteArray &x11Display);
+QString missingDisplayLine(const QString &program, const QByteArray &x11Display);
 
 }  // namespace velarin

@@ -40,7 +40,7 @@ private:
 
 }  // namespace
 
-void AfterFirstPaint(QWidget *window, std::function<void()> work)
+void afterFirstPaint(QWidget *window, std::function<void()> work)
 {
     window->winId();
     QWindow *handle = window->windowHandle();

@@ -10,6 +10,6 @@ class QWidget;
 
 namespace velarin {
 
-void AfterFirstPaint(QWidget *window, std::function<void()> work);
+void afterFirstPaint(QWidget *window, std::function<void()> work);
 
 }  // namespace velarin

@@ -25,14 +25,14 @@ constexpr unsigned long kPollMicroseconds = 5000;
 template<typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
     const auto cookie = xcb_intern_atom(connection, false, std::strlen(name), name);
     const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-xcb_window_t RootOf(xcb_connection_t *connection, xcb_window_t window)
+xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
 {
     const ReplyPtr<xcb_query_tree_reply_t> tree(
         xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
@@ -40,9 +40,9 @@ xcb_window_t RootOf(xcb_connection_t *connection, xcb_window_t window)
 }
 
 // True when the running window manager lists `wanted` among what it offers.
-bool ManagerOffers(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t wanted)
+bool managerOffers(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t wanted)
 {
-    const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
+    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
     const auto cookie = xcb_get_property(connection, false, root, supported, XCB_ATOM_ATOM, 0, 1024);
     const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr), &std::free);
     if (!reply || reply->format != 32)
@@ -57,7 +57,7 @@ bool ManagerOffers(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t w
 }
 
 // _NET_FRAME_EXTENTS of the window: left, right, top, bottom.
-std::optional<QMargins> ReadExtents(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t extents)
+std::optional<QMargins> readExtents(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t extents)
 {
     const auto cookie = xcb_get_property(connection, false, window, extents, XCB_ATOM_CARDINAL, 0, 4);
     const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr), &std::free);
@@ -67,19 +67,19 @@ std::optional<QMargins> ReadExtents(xcb_connection_t *connection, xcb_window_t w
     return QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
 }
 
-QMargins AskWindowManager(QWidget *window)
+QMargins askWindowManager(QWidget *window)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
         return {};
     xcb_connection_t *connection = x11->connection();
     const auto id = xcb_window_t(window->winId());
-    const xcb_window_t root = RootOf(connection, id);
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || !ManagerOffers(connection, root, request))
+    const xcb_window_t root = rootOf(connection, id);
+    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    if (root == XCB_WINDOW_NONE || !managerOffers(connection, root, request))
         return {};
-    if (const auto known = ReadExtents(connection, id, extents))
+    if (const auto known = readExtents(connection, id, extents))
         return *known;
 
     xcb_client_message_event_t message{};
@@ -91,7 +91,7 @@ QMargins AskWindowManager(QWidget *window)
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
     for (int poll = 0; poll < kPolls; ++poll) {
-        if (const auto answered = ReadExtents(connection, id, extents))
+        if (const auto answered = readExtents(connection, id, extents))
             return *answered;
         QThread::usleep(kPollMicroseconds);
     }
@@ -100,7 +100,7 @@ QMargins AskWindowManager(QWidget *window)
 
 }  // namespace
 
-QMargins ExpectedFrameMargins(QWidget *window)
+QMargins expectedFrameMargins(QWidget *window)
 {
     if (window->windowFlags().testFlag(Qt::FramelessWindowHint))
         return {};
@@ -113,7 +113,7 @@ QMargins ExpectedFrameMargins(QWidget *window)
     if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
         return {};
     // The manager answers in device pixels.
-    const QMargins device = AskWindowManager(window);
+    const QMargins device = askWindowManager(window);
     const qreal ratio = window->devicePixelRatioF();
     return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio), qRound(device.right() / ratio),
                     qRound(device.bottom() / ratio));

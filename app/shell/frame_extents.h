@@ -15,6 +15,6 @@ namespace velarin {
 // under a window manager that offers it, the manager is asked for the
 // frame it will give this window (_NET_REQUEST_FRAME_EXTENTS); without a
 // window manager, or without an answer, there is no frame to allow for.
-QMargins ExpectedFrameMargins(QWidget *window);
+QMargins expectedFrameMargins(QWidget *window);
 
 }  // namespace velarin

@@ -6,49 +6,49 @@ namespace velarin::links {
 
 namespace {
 
-QString Setting(const char *value)
+QString setting(const char *value)
 {
     return QString::fromUtf8(value);
 }
 
-QString HttpAddress(const char *host, const QString &pathAndQuery)
+QString httpAddress(const char *host, const QString &pathAndQuery)
 {
-    return QStringLiteral("http://") + Setting(host) + QLatin1Char('/') + pathAndQuery;
+    return QStringLiteral("http://") + setting(host) + QLatin1Char('/') + pathAndQuery;
 }
 
 }  // namespace
 
-QString Consultation()
+QString consultation()
 {
-    return HttpAddress(link_settings::kMakerHost, QStringLiteral("consult.htm"));
+    return httpAddress(link_settings::kMakerHost, QStringLiteral("consult.htm"));
 }
 
-QString MakersHomePage()
+QString makersHomePage()
 {
-    return HttpAddress(link_settings::kMakerHost, QString());
+    return httpAddress(link_settings::kMakerHost, QString());
 }
 
-QString MakersMailbox()
+QString makersMailbox()
 {
-    return QStringLiteral("mailto:") + Setting(link_settings::kMakerMailbox);
+    return QStringLiteral("mailto:") + setting(link_settings::kMakerMailbox);
 }
 
-QString SponsorPriceList()
+QString sponsorPriceList()
 {
-    return HttpAddress(link_settings::kSponsorHost,
-                       QStringLiteral("porta.phtml?from=") + Setting(link_settings::kSponsorPartner)
+    return httpAddress(link_settings::kSponsorHost,
+                       QStringLiteral("porta.phtml?from=") + setting(link_settings::kSponsorPartner)
                            + QStringLiteral("&to=price4.htm"));
 }
 
-QString SponsorPartnerPage()
+QString sponsorPartnerPage()
 {
-    return HttpAddress(link_settings::kSponsorHost,
-                       QStringLiteral("partner.phtml?from=") + Setting(link_settings::kSponsorPartner));
+    return httpAddress(link_settings::kSponsorHost,
+                       QStringLiteral("partner.phtml?from=") + setting(link_settings::kSponsorPartner));
 }
 
-QString SponsorSiteName()
+QString sponsorSiteName()
 {
-    return Setting(link_settings::kSponsorSiteName);
+    return setting(link_settings::kSponsorSiteName);
 }
 
 }  // namespace velarin::links

@@ -8,22 +8,22 @@
 namespace velarin::links {
 
 // http://<maker host>/consult.htm: the free consultation page.
-QString Consultation();
+QString consultation();
 
 // http://<maker host>/: the makers' home page.
-QString MakersHomePage();
+QString makersHomePage();
 
 // mailto:<maker mailbox>: a new message to the makers.
-QString MakersMailbox();
+QString makersMailbox();
 
 // http://<sponsor host>/porta.phtml?from=<partner>&to=price4.htm
-QString SponsorPriceList();
+QString sponsorPriceList();
 
 // http://<sponsor host>/partner.phtml?from=<partner>
-QString SponsorPartnerPage();
+QString sponsorPartnerPage();
 
 // The sponsor site's name as the windows show it (the end of the sponsor
 // buttons' captions, the sponsor text).
-QString SponsorSiteName();
+QString sponsorSiteName();
 
 }  // namespace velarin::links

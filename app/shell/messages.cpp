@@ -26,14 +26,14 @@ constexpr int kOkButtonMinWidth = 75;  // a standard dialog button
 constexpr unsigned char kFullStopByte = 0x2E;
 
 // The screen a box shows on: that of the window it belongs to, if any.
-QScreen *ScreenFor(const QWidget *owner)
+QScreen *screenFor(const QWidget *owner)
 {
     if (owner && owner->screen())
         return owner->screen();
     return QGuiApplication::primaryScreen();
 }
 
-QLabel *StopIcon(QWidget *box)
+QLabel *stopIcon(QWidget *box)
 {
     auto *icon = new QLabel(box);
     const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
@@ -85,7 +85,7 @@ MessageBox::MessageBox(const QString &text, Icon icon, QWidget *parent)
       m_text(withPlainLineBreaks(text)),
       m_icon(icon)
 {
-    setWindowTitle(CurrentApplicationTitle());
+    setWindowTitle(currentApplicationTitle());
     setWindowModality(Qt::ApplicationModal);
     // Laid out at once: the box's size follows from its text.
     ensureDesign();
@@ -93,11 +93,11 @@ MessageBox::MessageBox(const QString &text, Icon icon, QWidget *parent)
 
 void MessageBox::buildDesign(MessageBoxControls &ui)
 {
-    const int wrapWidth = ScreenFor(parentWidget())->geometry().width() / 2;
+    const int wrapWidth = screenFor(parentWidget())->geometry().width() / 2;
     auto *content = new QHBoxLayout;
     content->setSpacing(kIconToText);
     if (m_icon == Icon::Stop)
-        content->addWidget(StopIcon(this), 0, Qt::AlignTop);
+        content->addWidget(stopIcon(this), 0, Qt::AlignTop);
     content->addWidget(new MessageText(m_text, wrapWidth, this), 0, Qt::AlignTop);
 
     ui.okButton = new QPushButton(QStringLiteral("OK"), this);
@@ -119,21 +119,21 @@ QWidget *MessageBox::firstFocus()
     return ui().okButton;
 }
 
-void ShowInformation(const QString &text)
+void showInformation(const QString &text)
 {
     MessageBox box(text, MessageBox::Icon::None, QApplication::activeWindow());
     box.setObjectName(kInformationMessageName);
     box.exec();
 }
 
-void ShowError(const QString &text)
+void showError(const QString &text)
 {
-    MessageBox box(ErrorBoxText(text), MessageBox::Icon::Stop, QApplication::activeWindow());
+    MessageBox box(errorBoxText(text), MessageBox::Icon::Stop, QApplication::activeWindow());
     box.setObjectName(kErrorBoxName);
     box.exec();
 }
 
-QString ErrorBoxText(const QString &text)
+QString errorBoxText(const QString &text)
 {
     if (text.isEmpty())
         return text;

@@ -65,15 +65,15 @@ private:
 };
 
 // Shows the information message (no icon) and returns once it is dismissed.
-void ShowInformation(const QString &text);
+void showInformation(const QString &text);
 
-// Shows the standard error box (stop icon) with ErrorBoxText(text) and
+// Shows the standard error box (stop icon) with errorBoxText(text) and
 // returns once it is dismissed.
-void ShowError(const QString &text);
+void showError(const QString &text);
 
 // The error box's text: a "." is appended when the text's last character
 // sorts after "." in Windows-1251. A character that code page lacks counts
 // as sorting after (it would travel as "?" there).
-QString ErrorBoxText(const QString &text);
+QString errorBoxText(const QString &text);
 
 }  // namespace velarin

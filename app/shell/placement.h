@@ -12,12 +12,12 @@ namespace velarin {
 
 // Puts the window's outer top-left corner at `topLeft` on the screen,
 // including the frame a window manager adds around it.
-void PlaceFrameAt(QWidget *window, const QPoint &topLeft);
+void placeFrameAt(QWidget *window, const QPoint &topLeft);
 
 // Centres the window's outer frame on the available area of its screen.
 // A window larger than that area keeps its top-left corner inside it, so
 // its top row can always be reached.
-void CentreOnScreen(QWidget *window);
+void centreOnScreen(QWidget *window);
 
 // Where a window shows up, by its outer frame (the frame a window manager
 // adds included).

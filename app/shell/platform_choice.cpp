@@ -20,12 +20,12 @@ const QByteArray kWaylandSessionType = QByteArrayLiteral("wayland");
 
 }  // namespace
 
-DesktopSession CurrentDesktopSession()
+DesktopSession currentDesktopSession()
 {
     return {qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE"), qgetenv("DISPLAY")};
 }
 
-QByteArray ChoosePlatform(const DesktopSession &session)
+QByteArray choosePlatform(const DesktopSession &session)
 {
     // Qt treats an empty QT_QPA_PLATFORM as unset; any other value is the
     // user's own choice and is kept.
@@ -37,9 +37,9 @@ QByteArray ChoosePlatform(const DesktopSession &session)
     return kPreferX11;
 }
 
-void PreferX11OnWayland()
+void preferX11OnWayland()
 {
-    const QByteArray platform = ChoosePlatform(CurrentDesktopSession());
+    const QByteArray platform = choosePlatform(currentDesktopSession());
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
 }

@@ -14,14 +14,14 @@ struct DesktopSession
 };
 
 // The session as this process's environment describes it.
-DesktopSession CurrentDesktopSession();
+DesktopSession currentDesktopSession();
 
 // The platform list to put in QT_QPA_PLATFORM, or an empty array to leave
 // Qt's own choice alone.
-QByteArray ChoosePlatform(const DesktopSession &session);
+QByteArray choosePlatform(const DesktopSession &session);
 
-// Applies ChoosePlatform to this process; call it before the application
+// Applies choosePlatform to this process; call it before the application
 // object is created.
-void PreferX11OnWayland();
+void preferX11OnWayland();
 
 }  // namespace velarin

@@ -32,7 +32,7 @@ constexpr int kMaxEllipseSide = 16384;
 // tips come out flat: a 111 x 111 ellipse's top row is 15 pixels wide.
 //
 // Returns, for rows h / 2 .. h - 1, how many pixels are cut off each side.
-std::vector<int> LowerHalfInsets(int w, int h)
+std::vector<int> lowerHalfInsets(int w, int h)
 {
     const qint64 a = w - 1;
     const qint64 b = h - 1;
@@ -73,7 +73,7 @@ std::vector<int> LowerHalfInsets(int w, int h)
 
 }  // namespace
 
-QRegion RoundRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
+QRegion roundRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
     if (left > right)
         std::swap(left, right);
@@ -84,7 +84,7 @@ QRegion RoundRectRegion(int left, int top, int right, int bottom, int ellipseWid
     if (ew < 2 || eh < 2)
         return QRegion(left, top, right - left, bottom - top);
 
-    const std::vector<int> lower = LowerHalfInsets(ew, eh);
+    const std::vector<int> lower = lowerHalfInsets(ew, eh);
     const int upperRows = eh / 2;
     const int lowerRows = eh - upperRows;
 
@@ -106,9 +106,9 @@ QRegion RoundRectRegion(int left, int top, int right, int bottom, int ellipseWid
     return region;
 }
 
-QRegion EllipticRegion(int left, int top, int right, int bottom)
+QRegion ellipticRegion(int left, int top, int right, int bottom)
 {
-    return RoundRectRegion(left, top, right, bottom, right - left, bottom - top);
+    return roundRectRegion(left, top, right, bottom, right - left, bottom - top);
 }
 
 void ShapeWindow(QWidget *window, int a, int b)
@@ -118,14 +118,14 @@ void ShapeWindow(QWidget *window, int a, int b)
     // Shaped windows are frameless: their outer size is the widget's size.
     const int width = window->width();
     const int height = window->height();
-    window->setMask(RoundRectRegion(0, 0, width - kShapeEdgeStrip, height - kShapeEdgeStrip, width - a, height - b));
+    window->setMask(roundRectRegion(0, 0, width - kShapeEdgeStrip, height - kShapeEdgeStrip, width - a, height - b));
 }
 
 void ShapeEllipse(QWidget *control, int left, int top, int right, int bottom)
 {
     if (!control)
         return;
-    control->setMask(EllipticRegion(left, top, right, bottom));
+    control->setMask(ellipticRegion(left, top, right, bottom));
 }
 
 }  // namespace velarin

@@ -17,10 +17,10 @@ namespace velarin {
 // with quarters of an ellipse ellipseWidth wide and ellipseHeight high
 // (both clipped to the box). Below 2 pixels either way the corners stay
 // square.
-QRegion RoundRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
+QRegion roundRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
 
 // The ellipse inscribed in the box [left, right) x [top, bottom).
-QRegion EllipticRegion(int left, int top, int right, int bottom);
+QRegion ellipticRegion(int left, int top, int right, int bottom);
 
 // The pixels a shaped window loses along its right and bottom edges.
 inline constexpr int kShapeEdgeStrip = 20;

@@ -54,7 +54,7 @@ void drawGlow(Canvas &canvas, QSize size)
 // Three left-aligned lines, the block centred in the visible middle.
 void drawLines(QPainter &p, QSize size, const QStringList &lines)
 {
-    const QFont font = pictureFont(face::Sans, kLinePixelSize, true, false);
+    const QFont font = pictureFont(face::kSans, kLinePixelSize, true, false);
     const QFontMetricsF metrics(font);
     qreal widest = 0;
     for (const QString &line : lines)
@@ -75,7 +75,7 @@ void drawLines(QPainter &p, QSize size, const QStringList &lines)
 
 QImage drawAdvert(QSize size, const QStringList &lines, int scale)
 {
-    Canvas canvas(size, scale, QColor(key::Advert), Smoothing::Antialiased);
+    Canvas canvas(size, scale, QColor(key::kAdvert), Smoothing::Antialiased);
     drawGlow(canvas, size);
     drawLines(canvas.painter(), size, lines);
     return canvas.finish();

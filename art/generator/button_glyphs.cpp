@@ -46,7 +46,7 @@ QPainterPath tick(QPointF origin, qreal span, qreal width)
 
 void drawOk(Canvas &canvas)
 {
-    canvas.painter().fillPath(tick(QPointF(3.5, 4), 11, kStrokeWidth), QColor(vga::Green));
+    canvas.painter().fillPath(tick(QPointF(3.5, 4), 11, kStrokeWidth), QColor(vga::kGreen));
 }
 
 // Two ticks, the back one higher and to the left.
@@ -55,10 +55,10 @@ void drawAll(Canvas &canvas)
     QPainter &p = canvas.painter();
     const QPainterPath back = tick(QPointF(1.5, 1), 8.5, 2.5);
     const QPainterPath front = tick(QPointF(7, 7), 9.5, 2.5);
-    p.fillPath(back, QColor(vga::Green));
+    p.fillPath(back, QColor(vga::kGreen));
     // A thin gap of background where the front tick crosses the back one.
-    p.fillPath(stroked(front, 2 * canvas.hairline()), QColor(key::ButtonGlyph));
-    p.fillPath(front, QColor(vga::Green));
+    p.fillPath(stroked(front, 2 * canvas.hairline()), QColor(key::kButtonGlyph));
+    p.fillPath(front, QColor(vga::kGreen));
 }
 
 // An open door under a green exit lamp, daylight beyond it.
@@ -67,10 +67,10 @@ void drawClose(Canvas &canvas)
     QPainter &p = canvas.painter();
     const QRectF lamp(10, 1, 6, 3);
     const QRectF doorway(10, 6, 6, 10);
-    canvas.fill(lamp, QColor(vga::Lime));
-    canvas.frame(lamp, QColor(vga::Green));
-    canvas.fill(doorway.adjusted(-1, -1, 1, 1), QColor(vga::Black));  // the frame
-    canvas.fill(doorway, QColor(vga::White));
+    canvas.fill(lamp, QColor(vga::kLime));
+    canvas.frame(lamp, QColor(vga::kGreen));
+    canvas.fill(doorway.adjusted(-1, -1, 1, 1), QColor(vga::kBlack));  // the frame
+    canvas.fill(doorway, QColor(vga::kWhite));
     // The leaf, hinged on the doorway's left and swung out towards us, so
     // its free edge looks taller than the doorway.
     QPainterPath leaf;
@@ -79,15 +79,15 @@ void drawClose(Canvas &canvas)
     leaf.lineTo(3, 18);
     leaf.lineTo(doorway.left(), doorway.bottom() + 1);
     leaf.closeSubpath();
-    p.fillPath(leaf, QColor(vga::Black));
+    p.fillPath(leaf, QColor(vga::kBlack));
     QPainterPath panel;
     panel.moveTo(doorway.left() - 1, doorway.top());
     panel.lineTo(4, 3.7);
     panel.lineTo(4, 17);
     panel.lineTo(doorway.left() - 1, doorway.bottom());
     panel.closeSubpath();
-    p.fillPath(panel, QColor(vga::Maroon));
-    canvas.fill(QRectF(5, 10, 1, 2), QColor(vga::Yellow));  // the handle
+    p.fillPath(panel, QColor(vga::kMaroon));
+    canvas.fill(QRectF(5, 10, 1, 2), QColor(vga::kYellow));  // the handle
 }
 
 void drawCancel(Canvas &canvas)
@@ -99,17 +99,17 @@ void drawCancel(Canvas &canvas)
     cross.moveTo(12.5, 4.5);
     cross.lineTo(4.5, 12.5);
     const QPainterPath bars = stroked(cross, kStrokeWidth);
-    p.fillPath(bars.translated(1, 1), QColor(vga::Maroon));
-    p.fillPath(bars, QColor(vga::Red));
+    p.fillPath(bars.translated(1, 1), QColor(vga::kMaroon));
+    p.fillPath(bars, QColor(vga::kRed));
 }
 
 void drawHelp(Canvas &canvas)
 {
     QPainterPath mark;
-    mark.addText(QPointF(0, 0), pictureFont(face::Sans, 19, true, false), QStringLiteral("?"));
+    mark.addText(QPointF(0, 0), pictureFont(face::kSans, 19, true, false), QStringLiteral("?"));
     const QRectF cell(0, 0, kCellWidth, kCellWidth);
     mark.translate(cell.center() - mark.boundingRect().center());
-    canvas.painter().fillPath(mark, QColor(vga::Teal));
+    canvas.painter().fillPath(mark, QColor(vga::kTeal));
 }
 
 // The classic disabled look, made from the normal cell: its dark pixels
@@ -117,21 +117,21 @@ void drawHelp(Canvas &canvas)
 QImage embossed(const QImage &cell, int offset)
 {
     QImage result(cell.size(), cell.format());
-    result.fill(QColor(key::ButtonGlyph));
+    result.fill(QColor(key::kButtonGlyph));
     const auto isShape = [&cell](int x, int y) {
         const QRgb pixel = cell.pixel(x, y);
-        return (pixel | 0xff000000u) != key::ButtonGlyph && qGray(pixel) < kEmbossLightness;
+        return (pixel | 0xff000000u) != key::kButtonGlyph && qGray(pixel) < kEmbossLightness;
     };
     for (int y = 0; y < cell.height(); ++y) {
         for (int x = 0; x < cell.width(); ++x) {
             if (isShape(x, y) && x + offset < cell.width() && y + offset < cell.height())
-                result.setPixel(x + offset, y + offset, vga::White);
+                result.setPixel(x + offset, y + offset, vga::kWhite);
         }
     }
     for (int y = 0; y < cell.height(); ++y) {
         for (int x = 0; x < cell.width(); ++x) {
             if (isShape(x, y))
-                result.setPixel(x, y, vga::Grey);
+                result.setPixel(x, y, vga::kGrey);
         }
     }
     return result;
@@ -140,7 +140,7 @@ QImage embossed(const QImage &cell, int offset)
 QImage drawStrip(QSize stripSize, const std::function<void(Canvas &)> &drawCell, int scale)
 {
     const QSize cellSize(kCellWidth, stripSize.height());
-    Canvas canvas(cellSize, scale, QColor(key::ButtonGlyph), Smoothing::Hard);
+    Canvas canvas(cellSize, scale, QColor(key::kButtonGlyph), Smoothing::Hard);
     drawCell(canvas);
     const QImage normal = canvas.finish();
 

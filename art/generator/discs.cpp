@@ -55,7 +55,7 @@ void drawRim(QPainter &p, QPointF centre)
 
 void drawWord(QPainter &p, QPointF centre, const QString &word)
 {
-    const QFont font = pictureFont(face::Sans, kWordPixelSize, true, true);
+    const QFont font = pictureFont(face::kSans, kWordPixelSize, true, true);
     QPainterPath path;
     path.addText(QPointF(0, 0), font, word);
     // Centre the capitals' ink, not the font's line box.
@@ -67,7 +67,7 @@ void drawWord(QPainter &p, QPointF centre, const QString &word)
 
 QImage drawDiscPicture(QSize size, const QString &word, int scale)
 {
-    Canvas canvas(size, scale, QColor(key::Disc), Smoothing::Antialiased);
+    Canvas canvas(size, scale, QColor(key::kDisc), Smoothing::Antialiased);
     QPainter &p = canvas.painter();
     const QPointF centre(size.width() / 2.0, size.height() / 2.0);
     drawDisc(p, centre);

@@ -36,23 +36,23 @@ void drawPlate(Canvas &canvas)
 {
     QPainter &p = canvas.painter();
     const qreal h = canvas.hairline();
-    roundedFill(p, kPlate, vga::Black);
-    roundedFill(p, kPlate.adjusted(h, h, -h, -h), vga::Grey);
-    roundedFill(p, kPlate.adjusted(h, h, -1 - h, -1 - h), vga::White);
+    roundedFill(p, kPlate, vga::kBlack);
+    roundedFill(p, kPlate.adjusted(h, h, -h, -h), vga::kGrey);
+    roundedFill(p, kPlate.adjusted(h, h, -1 - h, -1 - h), vga::kWhite);
 }
 
 void drawMark(Canvas &canvas, Position position)
 {
     const qreal h = canvas.hairline();
     if (position == Position::Off) {
-        canvas.fill(kMark, QColor(vga::White));
-        canvas.frame(kMark, QColor(vga::Grey));
+        canvas.fill(kMark, QColor(vga::kWhite));
+        canvas.frame(kMark, QColor(vga::kGrey));
         return;
     }
-    canvas.fill(kMark, QColor(vga::Red));
-    canvas.frame(kMark, QColor(vga::Maroon));
+    canvas.fill(kMark, QColor(vga::kRed));
+    canvas.frame(kMark, QColor(vga::kMaroon));
     // A glint in the lamp's upper left.
-    canvas.fill(QRectF(kMark.left() + 1, kMark.top() + 1, 1, h), QColor(vga::White));
+    canvas.fill(QRectF(kMark.left() + 1, kMark.top() + 1, 1, h), QColor(vga::kWhite));
 }
 
 // One half of the rocker. The half that stands out is white, its far end
@@ -66,23 +66,23 @@ void drawRockerHalf(Canvas &canvas, const QRectF &half, bool standsOut, bool far
     const QRectF farEnd = farEndAtTop ? QRectF(half.left(), half.top(), half.width(), band)
                                       : QRectF(half.left(), half.bottom() - band, half.width(), band);
     if (standsOut) {
-        canvas.fill(half, QColor(vga::White));
-        canvas.fill(QRectF(half.right() - 1, half.top(), 1, half.height()), QColor(vga::Silver));
+        canvas.fill(half, QColor(vga::kWhite));
+        canvas.fill(QRectF(half.right() - 1, half.top(), 1, half.height()), QColor(vga::kSilver));
         // The end face: lit from above when it faces up, in shadow when down.
-        canvas.fill(farEnd, QColor(farEndAtTop ? vga::Silver : vga::Grey));
+        canvas.fill(farEnd, QColor(farEndAtTop ? vga::kSilver : vga::kGrey));
     } else {
-        canvas.fill(half, QColor(vga::Silver));
-        canvas.fill(farEnd, QColor(vga::Grey));
+        canvas.fill(half, QColor(vga::kSilver));
+        canvas.fill(farEnd, QColor(vga::kGrey));
     }
     // The seam at the far end.
     const qreal seamY = farEndAtTop ? half.top() : half.bottom() - h;
-    canvas.fill(QRectF(half.left(), seamY, half.width(), h), QColor(vga::Black));
+    canvas.fill(QRectF(half.left(), seamY, half.width(), h), QColor(vga::kBlack));
 }
 
 void drawRocker(Canvas &canvas, Position position)
 {
-    canvas.fill(kBezel, QColor(vga::Grey));
-    canvas.frame(kBezel, QColor(vga::Black));
+    canvas.fill(kBezel, QColor(vga::kGrey));
+    canvas.frame(kBezel, QColor(vga::kBlack));
     const QRectF opening = kBezel.adjusted(kBezelFrame, kBezelFrame, -kBezelFrame, -kBezelFrame);
     const qreal pivotY = opening.center().y();
     const QRectF upper(opening.left(), opening.top(), opening.width(), pivotY - opening.top());
@@ -91,12 +91,12 @@ void drawRocker(Canvas &canvas, Position position)
     drawRockerHalf(canvas, lower, position == Position::Off, false);
     // The pivot line across the middle.
     canvas.fill(QRectF(opening.left(), pivotY - canvas.hairline(), opening.width(), canvas.hairline()),
-                QColor(vga::Grey));
+                QColor(vga::kGrey));
 }
 
 QImage drawSwitch(Position position, int scale)
 {
-    Canvas canvas(kSwitchSize, scale, QColor(key::Switch), Smoothing::Hard);
+    Canvas canvas(kSwitchSize, scale, QColor(key::kSwitch), Smoothing::Hard);
     drawPlate(canvas);
     drawMark(canvas, position);
     drawRocker(canvas, position);

@@ -8,7 +8,7 @@ namespace velarin::art {
 QString checkFaces()
 {
     QStringList missing;
-    for (const QString &family : {face::Serif, face::Sans}) {
+    for (const QString &family : {face::kSerif, face::kSans}) {
         if (!QFontDatabase::hasFamily(family))
             missing << family;
     }

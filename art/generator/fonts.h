@@ -10,8 +10,8 @@
 namespace velarin::art {
 
 namespace face {
-inline const QString Serif = QStringLiteral("Liberation Serif");  // the name on the main picture
-inline const QString Sans = QStringLiteral("Liberation Sans");  // everything else
+inline const QString kSerif = QStringLiteral("Liberation Serif");  // the name on the main picture
+inline const QString kSans = QStringLiteral("Liberation Sans");  // everything else
 }  // namespace face
 
 // Returns an error text naming the missing faces, empty when all are there.

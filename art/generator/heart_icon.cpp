@@ -82,11 +82,11 @@ void drawPixelName(QImage &image)
     for (const QPoint &point : ink) {
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx)
-                image.setPixel(origin + point + QPoint(dx, dy), vga::Green);
+                image.setPixel(origin + point + QPoint(dx, dy), vga::kGreen);
         }
     }
     for (const QPoint &point : ink)
-        image.setPixel(origin + point, vga::Lime);
+        image.setPixel(origin + point, vga::kLime);
 }
 
 // --- The smooth rendering ------------------------------------------------
@@ -124,7 +124,7 @@ void drawSmoothHeart(QPainter &p)
 void drawSmoothName(QPainter &p)
 {
     QPainterPath name;
-    name.addText(QPointF(0, 0), pictureFont(face::Sans, 100, true, false), kName);
+    name.addText(QPointF(0, 0), pictureFont(face::kSans, 100, true, false), kName);
     const QRectF bounds = name.boundingRect();
     const qreal factor = kNameWidth / bounds.width();
     QTransform fit;
@@ -147,10 +147,10 @@ QImage drawClassicIcon()
     Canvas canvas(QSize(kClassicIconSize, kClassicIconSize), 1, Qt::transparent, Smoothing::Hard,
                   QImage::Format_ARGB32);
     QPainter &p = canvas.painter();
-    p.fillPath(heartPath(kHeartBox), QColor(vga::Maroon));
-    p.fillPath(heartPath(kHeartBox.adjusted(1, 1, -1, -1.5)), QColor(vga::Red));
-    canvas.fill(QRectF(6, 6, 2, 1), QColor(vga::White));  // shine on the left lobe
-    canvas.fill(QRectF(5, 7, 1, 2), QColor(vga::White));
+    p.fillPath(heartPath(kHeartBox), QColor(vga::kMaroon));
+    p.fillPath(heartPath(kHeartBox.adjusted(1, 1, -1, -1.5)), QColor(vga::kRed));
+    canvas.fill(QRectF(6, 6, 2, 1), QColor(vga::kWhite));  // shine on the left lobe
+    canvas.fill(QRectF(5, 7, 1, 2), QColor(vga::kWhite));
     QImage image = canvas.finish();
     drawPixelName(image);
     return image;

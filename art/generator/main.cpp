@@ -53,17 +53,17 @@ std::vector<Picture> windowPictures()
 {
     return {
         {QStringLiteral("main"), kMainPictureSize, drawMainPicture, Colours::TrueColour, 0, false},
-        {QStringLiteral("info_disc"), kInfoDiscSize, drawInfoDisc, Colours::TrueColour, key::Disc},
-        {QStringLiteral("start_disc"), kStartDiscSize, drawStartDisc, Colours::TrueColour, key::Disc},
-        {QStringLiteral("advert_detector"), kDetectorAdvertSize, drawDetectorAdvert, Colours::TrueColour, key::Advert},
-        {QStringLiteral("advert_site"), kSiteAdvertSize, drawSiteAdvert, Colours::TrueColour, key::Advert},
-        {QStringLiteral("switch_off"), kSwitchSize, drawSwitchOff, Colours::Vga16, key::Switch},
-        {QStringLiteral("switch_on"), kSwitchSize, drawSwitchOn, Colours::Vga16, key::Switch},
-        {QStringLiteral("btn_ok"), kGlyphStripSize, drawOkGlyph, Colours::Vga16, key::ButtonGlyph},
-        {QStringLiteral("btn_all"), kAllGlyphStripSize, drawAllGlyph, Colours::Vga16, key::ButtonGlyph},
-        {QStringLiteral("btn_close"), kGlyphStripSize, drawCloseGlyph, Colours::Vga16, key::ButtonGlyph},
-        {QStringLiteral("btn_cancel"), kGlyphStripSize, drawCancelGlyph, Colours::Vga16, key::ButtonGlyph},
-        {QStringLiteral("btn_help"), kGlyphStripSize, drawHelpGlyph, Colours::Vga16, key::ButtonGlyph},
+        {QStringLiteral("info_disc"), kInfoDiscSize, drawInfoDisc, Colours::TrueColour, key::kDisc},
+        {QStringLiteral("start_disc"), kStartDiscSize, drawStartDisc, Colours::TrueColour, key::kDisc},
+        {QStringLiteral("advert_detector"), kDetectorAdvertSize, drawDetectorAdvert, Colours::TrueColour, key::kAdvert},
+        {QStringLiteral("advert_site"), kSiteAdvertSize, drawSiteAdvert, Colours::TrueColour, key::kAdvert},
+        {QStringLiteral("switch_off"), kSwitchSize, drawSwitchOff, Colours::Vga16, key::kSwitch},
+        {QStringLiteral("switch_on"), kSwitchSize, drawSwitchOn, Colours::Vga16, key::kSwitch},
+        {QStringLiteral("btn_ok"), kGlyphStripSize, drawOkGlyph, Colours::Vga16, key::kButtonGlyph},
+        {QStringLiteral("btn_all"), kAllGlyphStripSize, drawAllGlyph, Colours::Vga16, key::kButtonGlyph},
+        {QStringLiteral("btn_close"), kGlyphStripSize, drawCloseGlyph, Colours::Vga16, key::kButtonGlyph},
+        {QStringLiteral("btn_cancel"), kGlyphStripSize, drawCancelGlyph, Colours::Vga16, key::kButtonGlyph},
+        {QStringLiteral("btn_help"), kGlyphStripSize, drawHelpGlyph, Colours::Vga16, key::kButtonGlyph},
         {QStringLiteral("icon"), QSize(kClassicIconSize, kClassicIconSize), drawIcon, Colours::TrueColour, 0, false},
     };
 }

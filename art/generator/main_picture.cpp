@@ -84,7 +84,7 @@ QPainterPath centredTextPath(const QString &text, const QFont &font, qreal centr
 
 QRectF drawTitle(QPainter &p)
 {
-    const QFont font = pictureFont(face::Serif, kTitlePixelSize, true, true);
+    const QFont font = pictureFont(face::kSerif, kTitlePixelSize, true, true);
     const QPainterPath title = centredTextPath(kTitle, font, kTitleCentreX, kTitleBaseline);
     p.setPen(Qt::NoPen);
     p.setBrush(kTitleShadow);
@@ -97,7 +97,7 @@ QRectF drawTitle(QPainter &p)
 
 void drawVersion(QPainter &p, const QRectF &titleBounds)
 {
-    const QFont font = pictureFont(face::Sans, kVersionPixelSize, true, false);
+    const QFont font = pictureFont(face::kSans, kVersionPixelSize, true, false);
     QPainterPath version = textPath(kVersion, font, QPointF(0, kVersionBaseline));
     version.translate(titleBounds.right() - version.boundingRect().right(), 0);
     p.setPen(Qt::NoPen);
@@ -107,7 +107,7 @@ void drawVersion(QPainter &p, const QRectF &titleBounds)
 
 void drawQuestion(QPainter &p)
 {
-    const QFont font = pictureFont(face::Sans, kQuestionPixelSize, true, false);
+    const QFont font = pictureFont(face::kSans, kQuestionPixelSize, true, false);
     qreal baseline = kQuestionFirstBaseline;
     for (const QString &line : kQuestionLines) {
         const QPainterPath path = centredTextPath(line, font, kTitleCentreX, baseline);

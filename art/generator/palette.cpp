@@ -7,8 +7,8 @@ namespace velarin::art {
 
 namespace {
 constexpr std::array kVgaColours{
-    vga::Black,  vga::Maroon, vga::Green, vga::Olive,  vga::Navy, vga::Purple,  vga::Teal, vga::Grey,
-    vga::Silver, vga::Red,    vga::Lime,  vga::Yellow, vga::Blue, vga::Fuchsia, vga::Aqua, vga::White,
+    vga::kBlack,  vga::kMaroon, vga::kGreen, vga::kOlive,  vga::kNavy, vga::kPurple,  vga::kTeal, vga::kGrey,
+    vga::kSilver, vga::kRed,    vga::kLime,  vga::kYellow, vga::kBlue, vga::kFuchsia, vga::kAqua, vga::kWhite,
 };
 }  // namespace
 

@@ -10,30 +10,30 @@
 namespace velarin::art {
 
 namespace vga {
-inline constexpr QRgb Black = qRgb(0, 0, 0);
-inline constexpr QRgb Maroon = qRgb(128, 0, 0);
-inline constexpr QRgb Green = qRgb(0, 128, 0);
-inline constexpr QRgb Olive = qRgb(128, 128, 0);
-inline constexpr QRgb Navy = qRgb(0, 0, 128);
-inline constexpr QRgb Purple = qRgb(128, 0, 128);
-inline constexpr QRgb Teal = qRgb(0, 128, 128);
-inline constexpr QRgb Grey = qRgb(128, 128, 128);
-inline constexpr QRgb Silver = qRgb(192, 192, 192);
-inline constexpr QRgb Red = qRgb(255, 0, 0);
-inline constexpr QRgb Lime = qRgb(0, 255, 0);
-inline constexpr QRgb Yellow = qRgb(255, 255, 0);
-inline constexpr QRgb Blue = qRgb(0, 0, 255);
-inline constexpr QRgb Fuchsia = qRgb(255, 0, 255);
-inline constexpr QRgb Aqua = qRgb(0, 255, 255);
-inline constexpr QRgb White = qRgb(255, 255, 255);
+inline constexpr QRgb kBlack = qRgb(0, 0, 0);
+inline constexpr QRgb kMaroon = qRgb(128, 0, 0);
+inline constexpr QRgb kGreen = qRgb(0, 128, 0);
+inline constexpr QRgb kOlive = qRgb(128, 128, 0);
+inline constexpr QRgb kNavy = qRgb(0, 0, 128);
+inline constexpr QRgb kPurple = qRgb(128, 0, 128);
+inline constexpr QRgb kTeal = qRgb(0, 128, 128);
+inline constexpr QRgb kGrey = qRgb(128, 128, 128);
+inline constexpr QRgb kSilver = qRgb(192, 192, 192);
+inline constexpr QRgb kRed = qRgb(255, 0, 0);
+inline constexpr QRgb kLime = qRgb(0, 255, 0);
+inline constexpr QRgb kYellow = qRgb(255, 255, 0);
+inline constexpr QRgb kBlue = qRgb(0, 0, 255);
+inline constexpr QRgb kFuchsia = qRgb(255, 0, 255);
+inline constexpr QRgb kAqua = qRgb(0, 255, 255);
+inline constexpr QRgb kWhite = qRgb(255, 255, 255);
 }  // namespace vga
 
 // Transparent keys: the picture's bottom-left pixel carries one of these.
 namespace key {
-inline constexpr QRgb ButtonGlyph = vga::Olive;  // standard button pictures
-inline constexpr QRgb Switch = vga::Fuchsia;  // exit switch pictures
-inline constexpr QRgb Advert = vga::Fuchsia;  // advert cards' 1-px margin
-inline constexpr QRgb Disc = vga::White;  // round button pictures
+inline constexpr QRgb kButtonGlyph = vga::kOlive;  // standard button pictures
+inline constexpr QRgb kSwitch = vga::kFuchsia;  // exit switch pictures
+inline constexpr QRgb kAdvert = vga::kFuchsia;  // advert cards' 1-px margin
+inline constexpr QRgb kDisc = vga::kWhite;  // round button pictures
 }  // namespace key
 
 // True when every opaque pixel of `image` is one of the sixteen colours.

@@ -8,7 +8,7 @@
 
 int main()
 {
-    const std::string folder = velarin::ProgramFolder().native();
+    const std::string folder = velarin::programFolder().native();
     if (folder.empty())
         return 1;
     return std::fwrite(folder.data(), 1, folder.size(), stdout) == folder.size() && std::fflush(stdout) == 0 ? 0 : 1;

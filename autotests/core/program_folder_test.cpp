@@ -11,21 +11,21 @@
 #include <optional>
 #include <string>
 
-#include "results/program_folder.h"
 #include "autotests/core/temp_folder.h"
+#include "results/program_folder.h"
 
-namespace velarin {
+namespace velarin::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ProgramFolder, IsTheFolderOfThisTestProgram)
+TEST(programFolder, IsTheFolderOfThisTestProgram)
 {
-    EXPECT_EQ(ProgramFolder().native(), fs::canonical(VELARIN_CORE_TESTS_FOLDER).native());
+    EXPECT_EQ(programFolder().native(), fs::canonical(VELARIN_CORE_TESTS_FOLDER).native());
 }
 
 // What a program prints to its standard output, or nullopt if it fails.
-std::optional<std::string> OutputOf(const fs::path &program)
+std::optional<std::string> outputOf(const fs::path &program)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -51,45 +51,45 @@ std::optional<std::string> OutputOf(const fs::path &program)
     return output;
 }
 
-struct TProbePlace
+struct ProbePlace
 {
-    const char *Description;
-    std::string Folder;  // where the probe is copied
-    std::string Link;  // started through a link in this folder, or "" to start it directly
+    const char *description;
+    std::string folder;  // where the probe is copied
+    std::string link;  // started through a link in this folder, or "" to start it directly
 };
 
-void PrintTo(const TProbePlace &c, std::ostream *out)
+void PrintTo(const ProbePlace &c, std::ostream *out)
 {
-    *out << c.Description;
+    *out << c.description;
 }
 
-class ProgramFolderOfACopy : public testing::TestWithParam<TProbePlace>
+class ProgramFolderOfACopy : public ::testing::TestWithParam<ProbePlace>
 { };
 
 TEST_P(ProgramFolderOfACopy, IsItsFolderByteForByte)
 {
-    const TProbePlace &c = GetParam();
-    TTempFolder sandbox;
-    const fs::path base = fs::canonical(sandbox.Sandbox());
-    const fs::path folder = base / c.Folder;
+    const ProbePlace &c = GetParam();
+    TempFolder sandbox;
+    const fs::path base = fs::canonical(sandbox.sandbox());
+    const fs::path folder = base / c.folder;
     fs::create_directory(folder);
     fs::copy_file(VELARIN_PROGRAM_FOLDER_PROBE, folder / "probe");
     fs::path started = folder / "probe";
-    if (!c.Link.empty()) {
-        fs::create_directory(base / c.Link);
-        started = base / c.Link / "probe";
+    if (!c.link.empty()) {
+        fs::create_directory(base / c.link);
+        started = base / c.link / "probe";
         fs::create_symlink(folder / "probe", started);
     }
-    EXPECT_EQ(OutputOf(started), folder.native());
+    EXPECT_EQ(outputOf(started), folder.native());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ProgramFolderOfACopy,
-                         testing::Values(TProbePlace{"windows_1251", "\xD2\xE5\xF1\xF2", ""},
-                                         TProbePlace{"latin_1", "caf\xE9", ""},
-                                         TProbePlace{"through_a_link_elsewhere", "\xD2\xE5\xF1\xF2", "bin"}),
-                         [](const testing::TestParamInfo<TProbePlace> &info) {
-                             return std::string(info.param.Description);
+                         ::testing::Values(ProbePlace{"windows_1251", "\xD2\xE5\xF1\xF2", ""},
+                                           ProbePlace{"latin_1", "caf\xE9", ""},
+                                           ProbePlace{"through_a_link_elsewhere", "\xD2\xE5\xF1\xF2", "bin"}),
+                         [](const ::testing::TestParamInfo<ProbePlace> &info) {
+                             return std::string(info.param.description);
                          });
 
 }  // namespace
-}  // namespace velarin
+}  // namespace velarin::testing

@@ -16,36 +16,36 @@
 #include <set>
 #include <string>
 
-#include "results/record_file.h"
 #include "autotests/core/temp_folder.h"
+#include "results/record_file.h"
 
-namespace velarin {
+namespace velarin::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int SavesEach = 200;
-constexpr int WriterCount = 2;
-constexpr int AllSaved = 0;
-constexpr int SaveFailed = 1;
-const char *const Name = "Анна";
+constexpr int kSavesEach = 200;
+constexpr int kWriterCount = 2;
+constexpr int kAllSaved = 0;
+constexpr int kSaveFailed = 1;
+const char *const name = "Анна";
 
 // Records of different lengths and lines, so that any mix or cut differs
 // from both.
-TResultsRecord WriterRecord(int writer)
+TResultsRecord writerRecord(int writer)
 {
     TResultsRecord record;
     const int blocks = 20 + 30 * writer;
     for (int i = 0; i < blocks; ++i) {
-        const TOutcome appended = record.AppendBlock(Name, std::to_string(20 + writer), writer ? "м" : "ж",
-                                                     writer ? "инженер" : "врач", "14", "56 из 100 баллов");
-        EXPECT_TRUE(appended.Ok()) << appended.Message();
+        const Outcome appended = record.AppendBlock(name, std::to_string(20 + writer), writer ? "м" : "ж",
+                                                    writer ? "инженер" : "врач", "14", "56 из 100 баллов");
+        EXPECT_TRUE(appended.ok()) << appended.message();
     }
     return record;
 }
 
 // The file's bytes, or nullopt while no save has finished yet.
-std::optional<std::string> ReadIfPresent(const fs::path &file)
+std::optional<std::string> readIfPresent(const fs::path &file)
 {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -64,29 +64,29 @@ std::optional<std::string> ReadIfPresent(const fs::path &file)
 
 TEST(RecordFileRace, TwoCopiesSavingOneNameLeaveOnlyWholeRecords)
 {
-    TTempFolder folder;
-    const fs::path file = folder.Program() / (std::string(Name) + ".lst");
+    TempFolder folder;
+    const fs::path file = folder.program() / (std::string(name) + ".lst");
 
     // What each copy's record looks like alone.
-    std::array<TResultsRecord, WriterCount> records{WriterRecord(0), WriterRecord(1)};
+    std::array<TResultsRecord, kWriterCount> records{writerRecord(0), writerRecord(1)};
     std::set<std::string> whole;
     for (const auto &record : records) {
-        TTempFolder alone;
-        ASSERT_TRUE(WriteRecordFile(record, alone.Program(), Name).Ok());
-        whole.insert(TTempFolder::ReadBytes(alone.Program() / file.filename()));
+        TempFolder alone;
+        ASSERT_TRUE(WriteRecordFile(record, alone.program(), name).ok());
+        whole.insert(TempFolder::readBytes(alone.program() / file.filename()));
     }
-    ASSERT_EQ(whole.size(), std::size_t{WriterCount});
+    ASSERT_EQ(whole.size(), std::size_t{kWriterCount});
 
-    std::array<pid_t, WriterCount> writers{};
-    for (int w = 0; w < WriterCount; ++w) {
+    std::array<pid_t, kWriterCount> writers{};
+    for (int w = 0; w < kWriterCount; ++w) {
         writers[w] = fork();
         ASSERT_NE(writers[w], -1);
         if (writers[w] == 0) {
-            for (int i = 0; i < SavesEach; ++i) {
-                if (!WriteRecordFile(records[w], folder.Program(), Name).Ok())
-                    _exit(SaveFailed);
+            for (int i = 0; i < kSavesEach; ++i) {
+                if (!WriteRecordFile(records[w], folder.program(), name).ok())
+                    _exit(kSaveFailed);
             }
-            _exit(AllSaved);
+            _exit(kAllSaved);
         }
     }
 
@@ -95,15 +95,15 @@ TEST(RecordFileRace, TwoCopiesSavingOneNameLeaveOnlyWholeRecords)
     int reads = 0;
     int broken = 0;
     std::size_t firstBrokenSize = 0;
-    int running = WriterCount;
-    std::array<int, WriterCount> statuses{};
+    int running = kWriterCount;
+    std::array<int, kWriterCount> statuses{};
     while (running > 0) {
-        if (const auto bytes = ReadIfPresent(file)) {
+        if (const auto bytes = readIfPresent(file)) {
             ++reads;
             if (whole.count(*bytes) == 0 && broken++ == 0)
                 firstBrokenSize = bytes->size();
         }
-        for (int w = 0; w < WriterCount; ++w) {
+        for (int w = 0; w < kWriterCount; ++w) {
             if (writers[w] != 0 && waitpid(writers[w], &statuses[w], WNOHANG) == writers[w]) {
                 writers[w] = 0;
                 --running;
@@ -113,13 +113,13 @@ TEST(RecordFileRace, TwoCopiesSavingOneNameLeaveOnlyWholeRecords)
     EXPECT_EQ(broken, 0) << "of " << reads << " reads; the first held " << firstBrokenSize << " bytes";
     for (const int status : statuses) {
         ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), AllSaved);
+        EXPECT_EQ(WEXITSTATUS(status), kAllSaved);
     }
-    const auto last = ReadIfPresent(file);
+    const auto last = readIfPresent(file);
     ASSERT_TRUE(last.has_value());
     EXPECT_EQ(whole.count(*last), 1u);
-    EXPECT_EQ(TTempFolder::Entries(folder.Program()), std::set<std::string>{file.filename().string()});
+    EXPECT_EQ(TempFolder::entries(folder.program()), std::set<std::string>{file.filename().string()});
 }
 
 }  // namespace
-}  // namespace velarin
+}  // namespace velarin::testing

@@ -9,12 +9,12 @@
 #include "results/cp1251.h"
 #include "test/statement_bank.h"
 
-namespace velarin {
+namespace velarin::testing {
 namespace {
 
-TEST(StatementBank, HoldsTwentyStatementsWithTheKeyAndWeights)
+TEST(statementBank, HoldsTwentyStatementsWithTheKeyAndWeights)
 {
-    const auto &bank = StatementBank();
+    const auto &bank = statementBank();
     ASSERT_EQ(bank.size(), 20u);
     std::vector<int> ticked;
     std::vector<int> doubled;
@@ -29,9 +29,9 @@ TEST(StatementBank, HoldsTwentyStatementsWithTheKeyAndWeights)
     EXPECT_EQ(doubled, (std::vector<int>{2, 3, 8, 14, 20}));
 }
 
-TEST(StatementBank, OnlyStatementTwoHasTrailingBlanksAndItHasThree)
+TEST(statementBank, OnlyStatementTwoHasTrailingBlanksAndItHasThree)
 {
-    const auto &bank = StatementBank();
+    const auto &bank = statementBank();
     const std::string &two = bank[1].Text;
     EXPECT_TRUE(two.ends_with("мужчину   ")) << two;
     for (std::size_t i = 0; i < bank.size(); ++i) {
@@ -44,29 +44,29 @@ TEST(StatementBank, OnlyStatementTwoHasTrailingBlanksAndItHasThree)
     }
 }
 
-TEST(StatementBank, DashesAreHyphenMinusAndYoIsKept)
+TEST(statementBank, DashesAreHyphenMinusAndYoIsKept)
 {
-    const auto &bank = StatementBank();
+    const auto &bank = statementBank();
     for (const std::size_t i : {1u, 8u, 13u})
         EXPECT_NE(bank[i].Text.find(" - "), std::string::npos) << "No. " << i + 1;
     for (const auto &statement : bank) {
         EXPECT_EQ(statement.Text.find("–"), std::string::npos) << statement.Text;
         EXPECT_EQ(statement.Text.find("—"), std::string::npos) << statement.Text;
     }
-    struct TYo
+    struct Yo
     {
-        std::size_t Index;
-        const char *Word;
+        std::size_t index;
+        const char *word;
     };
-    for (const TYo yo : {TYo{0, "влюблённости"}, TYo{1, "привлечёт"}, TYo{5, "влюблённость"}, TYo{19, "тренажёрном"}})
-        EXPECT_NE(bank[yo.Index].Text.find(yo.Word), std::string::npos) << "No. " << yo.Index + 1;
+    for (const Yo yo : {Yo{0, "влюблённости"}, Yo{1, "привлечёт"}, Yo{5, "влюблённость"}, Yo{19, "тренажёрном"}})
+        EXPECT_NE(bank[yo.index].Text.find(yo.word), std::string::npos) << "No. " << yo.index + 1;
 }
 
-TEST(StatementBank, EveryTextFitsTheCodePage)
+TEST(statementBank, EveryTextFitsTheCodePage)
 {
-    for (const auto &statement : StatementBank())
-        EXPECT_TRUE(EncodeCp1251(statement.Text).has_value()) << statement.Text;
+    for (const auto &statement : statementBank())
+        EXPECT_TRUE(encodeCp1251(statement.Text).has_value()) << statement.Text;
 }
 
 }  // namespace
-}  // namespace velarin
+}  // namespace velarin::testing

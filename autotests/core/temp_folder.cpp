@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace velarin {
+namespace velarin::testing {
 
 namespace fs = std::filesystem;
 
-TTempFolder::TTempFolder()
+TempFolder::TempFolder()
 {
     std::string pattern = (fs::temp_directory_path() / "velarin-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -20,7 +20,7 @@ TTempFolder::TTempFolder()
     fs::create_directory(m_program);
 }
 
-TTempFolder::~TTempFolder()
+TempFolder::~TempFolder()
 {
     // Tests may leave read-only entries behind; make them removable first.
     std::error_code ignored;
@@ -33,7 +33,7 @@ TTempFolder::~TTempFolder()
     fs::remove_all(m_sandbox, ignored);
 }
 
-std::set<std::string> TTempFolder::Entries(const fs::path &folder)
+std::set<std::string> TempFolder::entries(const fs::path &folder)
 {
     std::set<std::string> names;
     for (const auto &entry : fs::directory_iterator(folder))
@@ -41,7 +41,7 @@ std::set<std::string> TTempFolder::Entries(const fs::path &folder)
     return names;
 }
 
-std::map<std::string, std::string> TTempFolder::Snapshot() const
+std::map<std::string, std::string> TempFolder::snapshot() const
 {
     std::map<std::string, std::string> contents;
     for (const auto &entry : fs::recursive_directory_iterator(m_sandbox)) {
@@ -51,12 +51,12 @@ std::map<std::string, std::string> TTempFolder::Snapshot() const
         else if (entry.is_directory())
             contents[name] = "<folder>";
         else
-            contents[name] = ReadBytes(entry.path());
+            contents[name] = readBytes(entry.path());
     }
     return contents;
 }
 
-std::string TTempFolder::ReadBytes(const fs::path &file)
+std::string TempFolder::readBytes(const fs::path &file)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in)
@@ -64,7 +64,7 @@ std::string TTempFolder::ReadBytes(const fs::path &file)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void TTempFolder::WriteBytes(const fs::path &file, const std::string &bytes)
+void TempFolder::writeBytes(const fs::path &file, const std::string &bytes)
 {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
@@ -72,4 +72,4 @@ void TTempFolder::WriteBytes(const fs::path &file, const std::string &bytes)
         throw std::runtime_error("cannot write " + file.string());
 }
 
-}  // namespace velarin
+}  // namespace velarin::testing

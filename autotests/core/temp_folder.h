@@ -8,32 +8,32 @@
 #include <set>
 #include <string>
 
-namespace velarin {
+namespace velarin::testing {
 
-class TTempFolder
+class TempFolder
 {
 public:
-    TTempFolder();
-    ~TTempFolder();
-    TTempFolder(const TTempFolder &) = delete;
-    TTempFolder &operator=(const TTempFolder &) = delete;
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder &) = delete;
+    TempFolder &operator=(const TempFolder &) = delete;
 
-    const std::filesystem::path &Program() const { return m_program; }
-    const std::filesystem::path &Sandbox() const { return m_sandbox; }
+    const std::filesystem::path &program() const { return m_program; }
+    const std::filesystem::path &sandbox() const { return m_sandbox; }
 
     // Names of the entries directly in a folder.
-    static std::set<std::string> Entries(const std::filesystem::path &folder);
+    static std::set<std::string> entries(const std::filesystem::path &folder);
     // Every path under the sandbox, relative to it, with what it holds:
     // a file's bytes, a link's target, or "<folder>". Comparing two
     // snapshots shows any change anywhere in or beside the program folder.
-    std::map<std::string, std::string> Snapshot() const;
+    std::map<std::string, std::string> snapshot() const;
 
-    static std::string ReadBytes(const std::filesystem::path &file);
-    static void WriteBytes(const std::filesystem::path &file, const std::string &bytes);
+    static std::string readBytes(const std::filesystem::path &file);
+    static void writeBytes(const std::filesystem::path &file, const std::string &bytes);
 
 private:
     std::filesystem::path m_sandbox;
     std::filesystem::path m_program;
 };
 
-}  // namespace velarin
+}  // namespace velarin::testing

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-using velarin::ChoosePlatform;
+using velarin::choosePlatform;
 using velarin::DesktopSession;
 
 namespace {
@@ -61,7 +61,7 @@ void PlatformChoiceTest::choosesByTheSession()
     QFETCH(QByteArray, x11Display);
     QFETCH(QByteArray, expected);
 
-    QCOMPARE(ChoosePlatform(DesktopSession{qpaPlatform, waylandDisplay, sessionType, x11Display}), expected);
+    QCOMPARE(choosePlatform(DesktopSession{qpaPlatform, waylandDisplay, sessionType, x11Display}), expected);
 }
 
 // The environment is what the application object reads when main() creates
@@ -74,7 +74,7 @@ void PlatformChoiceTest::setsTheVariableForTheApplication()
     qputenv("XDG_SESSION_TYPE", "wayland");
     qputenv("DISPLAY", ":0");
 
-    velarin::PreferX11OnWayland();
+    velarin::preferX11OnWayland();
     const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
 
     qputenv("QT_QPA_PLATFORM", saved);
@@ -89,7 +89,7 @@ void PlatformChoiceTest::leavesAnX11SessionAlone()
     qputenv("XDG_SESSION_TYPE", "x11");
     qputenv("DISPLAY", ":0");
 
-    velarin::PreferX11OnWayland();
+    velarin::preferX11OnWayland();
     const bool stillUnset = !qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 
     qputenv("QT_QPA_PLATFORM", saved);

@@ -27,13 +27,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QAccessibleInterface *Accessible(QObject *object)
+QAccessibleInterface *accessible(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);
 }
 
 // The interface of the first child of `parent` whose name is `name`.
-QAccessibleInterface *ChildNamed(QAccessibleInterface *parent, const QString &name)
+QAccessibleInterface *childNamed(QAccessibleInterface *parent, const QString &name)
 {
     for (int i = 0; i < parent->childCount(); ++i) {
         if (QAccessibleInterface *child = parent->child(i); child && child->text(QAccessible::Name) == name)
@@ -66,8 +66,8 @@ private slots:
 void AccessibilityTest::initTestCase()
 {
     loadDesignFonts();
-    InstallAccessibility();
-    InstallAccessibility();  // a second call changes nothing
+    installAccessibility();
+    installAccessibility();  // a second call changes nothing
 }
 
 void AccessibilityTest::captionsBecomeOneLineNames_data()
@@ -89,7 +89,7 @@ void AccessibilityTest::captionsBecomeOneLineNames()
 {
     QFETCH(QString, caption);
     QFETCH(QString, name);
-    QCOMPARE(AccessibleCaption(caption), name);
+    QCOMPARE(accessibleCaption(caption), name);
 }
 
 void AccessibilityTest::pictureButtonIsAPushButton()
@@ -102,17 +102,17 @@ void AccessibilityTest::pictureButtonIsAPushButton()
     pictureOnly->setAccessibleName(u"Запуск"_s);
     auto *unnamed = new PictureButton(&window);
 
-    QAccessibleInterface *button = Accessible(captioned);
+    QAccessibleInterface *button = accessible(captioned);
     QVERIFY(button);
     QCOMPARE(button->role(), QAccessible::Button);
     QCOMPARE(button->text(QAccessible::Name), u"ПРОДАЖА ПОРТАТИВНОЙ ТЕХНИКИ НА САЙТЕ"_s);
     QVERIFY(button->state().focusable);
     QVERIFY(button->state().defaultButton);
     QVERIFY(!button->state().pressed);
-    QCOMPARE(Accessible(pictureOnly)->text(QAccessible::Name), u"Запуск"_s);
-    QVERIFY(!Accessible(pictureOnly)->state().defaultButton);
+    QCOMPARE(accessible(pictureOnly)->text(QAccessible::Name), u"Запуск"_s);
+    QVERIFY(!accessible(pictureOnly)->state().defaultButton);
     // Nothing to go by: the name stays empty rather than made up.
-    QCOMPARE(Accessible(unnamed)->text(QAccessible::Name), QString());
+    QCOMPARE(accessible(unnamed)->text(QAccessible::Name), QString());
 
     captioned->setDown(true);
     QVERIFY(button->state().pressed);
@@ -126,7 +126,7 @@ void AccessibilityTest::pressingAPictureButtonClicksIt()
     PictureButton button;
     button.setCaption(u"ВЫХОД"_s);
     QSignalSpy clicks(&button, &PictureButton::clicked);
-    QAccessibleActionInterface *actions = Accessible(&button)->actionInterface();
+    QAccessibleActionInterface *actions = accessible(&button)->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
@@ -140,7 +140,7 @@ void AccessibilityTest::exitSwitchIsACheckableButton()
 {
     ExitSwitch exitSwitch;
     exitSwitch.setCaption(u"ВЫХОД"_s);
-    QAccessibleInterface *control = Accessible(&exitSwitch);
+    QAccessibleInterface *control = accessible(&exitSwitch);
     QVERIFY(control);
     QCOMPARE(control->role(), QAccessible::Button);
     QCOMPARE(control->text(QAccessible::Name), u"ВЫХОД"_s);
@@ -161,7 +161,7 @@ void AccessibilityTest::pressingTheExitSwitchFlipsAndClicks()
     bool onWhenClicked = false;
     QSignalSpy clicks(&exitSwitch, &ExitSwitch::clicked);
     connect(&exitSwitch, &ExitSwitch::clicked, this, [&] { onWhenClicked = exitSwitch.isOn(); });
-    QAccessibleActionInterface *actions = Accessible(&exitSwitch)->actionInterface();
+    QAccessibleActionInterface *actions = accessible(&exitSwitch)->actionInterface();
     QVERIFY(actions);
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clicks.size(), 1);
@@ -177,35 +177,35 @@ void AccessibilityTest::decorationAndLabels()
     auto *panel = new FramedPanel(&window);
     auto *title = new ShadowLabel(u"УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ\r\nVelarin v1.0 !\r\n"_s, &window);
 
-    QCOMPARE(Accessible(background)->role(), QAccessible::Whitespace);
-    QCOMPARE(Accessible(separator)->role(), QAccessible::Separator);
-    QCOMPARE(Accessible(panel)->role(), QAccessible::Grouping);
-    QCOMPARE(Accessible(title)->role(), QAccessible::StaticText);
-    QCOMPARE(Accessible(title)->text(QAccessible::Name), u"УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ Velarin v1.0 !"_s);
+    QCOMPARE(accessible(background)->role(), QAccessible::Whitespace);
+    QCOMPARE(accessible(separator)->role(), QAccessible::Separator);
+    QCOMPARE(accessible(panel)->role(), QAccessible::Grouping);
+    QCOMPARE(accessible(title)->role(), QAccessible::StaticText);
+    QCOMPARE(accessible(title)->text(QAccessible::Name), u"УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ Velarin v1.0 !"_s);
     for (QWidget *decoration : {static_cast<QWidget *>(background), static_cast<QWidget *>(separator)})
-        QVERIFY(!Accessible(decoration)->state().focusable);
+        QVERIFY(!accessible(decoration)->state().focusable);
 
     // All of them hang in the window's tree, the panel's controls under it.
     auto *inPanel = new PictureButton(panel->client());
     inPanel->setCaption(u"OK"_s);
-    QAccessibleInterface *root = Accessible(&window);
+    QAccessibleInterface *root = accessible(&window);
     QCOMPARE(root->childCount(), 4);
-    QCOMPARE(root->indexOfChild(Accessible(panel)), 2);
-    QAccessibleInterface *client = Accessible(panel)->child(0);
+    QCOMPARE(root->indexOfChild(accessible(panel)), 2);
+    QAccessibleInterface *client = accessible(panel)->child(0);
     QVERIFY(client);
-    QVERIFY(ChildNamed(client, u"OK"_s));
+    QVERIFY(childNamed(client, u"OK"_s));
 }
 
 void AccessibilityTest::clickableLabelIsALink()
 {
     TextLabel plain;
     plain.setCaption(u"Программа для определения знаний \r\nв области"_s);
-    QCOMPARE(Accessible(&plain)->role(), QAccessible::StaticText);
-    QCOMPARE(Accessible(&plain)->text(QAccessible::Name), u"Программа для определения знаний в области"_s);
+    QCOMPARE(accessible(&plain)->role(), QAccessible::StaticText);
+    QCOMPARE(accessible(&plain)->text(QAccessible::Name), u"Программа для определения знаний в области"_s);
 
     TextLabel link;
     link.setCaption(u"Разработчик - Drumwell Russia."_s);
-    QAccessibleInterface *control = Accessible(&link);
+    QAccessibleInterface *control = accessible(&link);
     QCOMPARE(control->role(), QAccessible::StaticText);
     QSignalSpy clicks(&link, &TextLabel::clicked);  // now something answers its clicks
     QCOMPARE(control->role(), QAccessible::Link);
@@ -222,9 +222,9 @@ void AccessibilityTest::fieldsAndListsTakeTheirLabelsName()
     auto *field = new QLineEdit(&window);
     field->setReadOnly(true);
     field->setText(u"ПЛОХО"_s);
-    NameAfterLabel(field, caption);
+    nameAfterLabel(field, caption);
     QCOMPARE(caption->buddy(), field);
-    QAccessibleInterface *control = Accessible(field);
+    QAccessibleInterface *control = accessible(field);
     QCOMPARE(control->role(), QAccessible::EditableText);
     QCOMPARE(control->text(QAccessible::Name), u"Как Вы знаете психологию романтических отношений?"_s);
     QCOMPARE(control->text(QAccessible::Value), u"ПЛОХО"_s);
@@ -239,18 +239,18 @@ void AccessibilityTest::informationMessageReadsItsText()
 {
     const QString text = u"Если Вы уже вошли в сеть Интернет, то нажмите OК."_s;
     MessageBox box(text, MessageBox::Icon::None);
-    QAccessibleInterface *alert = Accessible(&box);
+    QAccessibleInterface *alert = accessible(&box);
     QCOMPARE(alert->role(), QAccessible::AlertMessage);
     QCOMPARE(alert->text(QAccessible::Value), text);
     QCOMPARE(alert->text(QAccessible::Description), text);
-    QVERIFY(ChildNamed(alert, text));
-    QCOMPARE(ChildNamed(alert, text)->role(), QAccessible::StaticText);
-    QAccessibleInterface *ok = ChildNamed(alert, u"OK"_s);
+    QVERIFY(childNamed(alert, text));
+    QCOMPARE(childNamed(alert, text)->role(), QAccessible::StaticText);
+    QAccessibleInterface *ok = childNamed(alert, u"OK"_s);
     QVERIFY(ok);
     QCOMPARE(ok->role(), QAccessible::Button);
 }
 
-// The box as ShowError shows it.
+// The box as showError shows it.
 void AccessibilityTest::errorBoxReadsItsText()
 {
     const QString text = u"Cannot create file /home/анна/Velarin/a/b.lst"_s;
@@ -260,13 +260,13 @@ void AccessibilityTest::errorBoxReadsItsText()
         auto *box = qobject_cast<MessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        *role = Accessible(box)->role();
-        *read = Accessible(box)->text(QAccessible::Value);
+        *role = accessible(box)->role();
+        *read = accessible(box)->text(QAccessible::Value);
         box->done(0);
     });
-    ShowError(text);
+    showError(text);
     QCOMPARE(*role, QAccessible::AlertMessage);
-    QCOMPARE(*read, ErrorBoxText(text));
+    QCOMPARE(*read, errorBoxText(text));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -17,7 +17,7 @@ struct ListWindow
     QWidget window;
     CheckList *list = new CheckList(&window);
 
-    explicit ListWindow(const QStringList &texts = Statements(), int width = 553)
+    explicit ListWindow(const QStringList &texts = statements(), int width = 553)
     {
         window.resize(width + 20, 240);
         list->setGeometry(10, 10, width, 217);
@@ -27,7 +27,7 @@ struct ListWindow
         window.activateWindow();
     }
 
-    static QStringList Statements()
+    static QStringList statements()
     {
         QStringList texts;
         for (int i = 1; i <= 20; ++i)
@@ -47,13 +47,13 @@ struct ListWindow
     }
 };
 
-QList<Qt::CheckState> AllUnticked(int count = 20)
+QList<Qt::CheckState> allUnticked(int count = 20)
 {
     return QList<Qt::CheckState>(count, Qt::Unchecked);
 }
 
 // Rightmost column in `row` holding a pixel of `ink`, or -1.
-int RightmostInk(const QImage &image, const QRect &row, const QColor &ink)
+int rightmostInk(const QImage &image, const QRect &row, const QColor &ink)
 {
     for (int x = row.right(); x >= row.left(); --x) {
         for (int y = row.top(); y <= row.bottom(); ++y) {
@@ -158,7 +158,7 @@ void CheckListTest::mouse()
         QTest::mouseRelease(w.list->viewport(), button, {}, at);
     }
 
-    QList<Qt::CheckState> expected = AllUnticked();
+    QList<Qt::CheckState> expected = allUnticked();
     expected[4] = rowState;
     QCOMPARE(w.states(), expected);
     QCOMPARE(flipped.count(), flips);
@@ -177,7 +177,7 @@ void CheckListTest::spaceFlipsSelectedRow()
 
     // Nothing selected yet: nothing to flip.
     QTest::keyClick(w.list, Qt::Key_Space);
-    QCOMPARE(w.states(), AllUnticked());
+    QCOMPARE(w.states(), allUnticked());
 
     QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, w.onText(2));
     QTest::keyClick(w.list, Qt::Key_Space);
@@ -188,7 +188,7 @@ void CheckListTest::spaceFlipsSelectedRow()
     QTest::keyClick(w.list, Qt::Key_Space);
     QVERIFY(!w.list->isChecked(3));
 
-    QList<Qt::CheckState> expected = AllUnticked();
+    QList<Qt::CheckState> expected = allUnticked();
     expected[2] = Qt::Checked;
     QCOMPARE(w.states(), expected);
     QCOMPARE(flipped.count(), 3);
@@ -229,7 +229,7 @@ void CheckListTest::longTextIsCutNotElided()
             QCOMPARE(cut.pixel(x, y), whole.pixel(x, y));
     }
     // And the letters do reach the edge.
-    QVERIFY(RightmostInk(cut, QRect(right - 8, 0, 9, 20), ink) >= 0);
+    QVERIFY(rightmostInk(cut, QRect(right - 8, 0, 9, 20), ink) >= 0);
 }
 
 // "&" is an ordinary character: eight of them are eight wide, not four.
@@ -241,7 +241,7 @@ void CheckListTest::ampersandsAreText()
     const QColor ink = w.list->palette().color(QPalette::Text);
     const int textLeft = CheckList::checkColumnWidth() + 2;
     const int advance = w.list->fontMetrics().horizontalAdvance(text);
-    const int inkRight = RightmostInk(shot, QRect(textLeft, 0, 300, 20), ink);
+    const int inkRight = rightmostInk(shot, QRect(textLeft, 0, 300, 20), ink);
     QVERIFY2(inkRight > textLeft + advance * 3 / 4,
              qPrintable(u"ink ends at %1, advance %2"_s.arg(inkRight).arg(advance)));
     QVERIFY(inkRight <= textLeft + advance + 1);

@@ -44,7 +44,7 @@ struct KeyDialog
         QWidget::setTabOrder(list, field);
         QWidget::setTabOrder(field, button(u"second"_s));
         QWidget::setTabOrder(button(u"second"_s), button(u"first"_s));
-        velarin::InstallDialogKeys(&dialog);
+        velarin::installDialogKeys(&dialog);
         dialog.show();
         dialog.activateWindow();
     }

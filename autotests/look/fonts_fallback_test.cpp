@@ -1,6 +1,6 @@
 #include "app/look/fonts.h"
 #include "app/look/shadow_label.h"
-#include "autotests/look/desktop_faces.h"
+#include "autotests/look/damaged_faces.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -34,14 +34,14 @@ void FontsFallbackTest::initTestCase()
     QVERIFY(m_folder.isValid());
     const QByteArray files = qgetenv("VELARIN_FONT_FILES");
     if (!files.isEmpty()) {
-        const QByteArray face = test::desktopBitmapFace();
+        const QByteArray face = testing::desktopBitmapFace();
         if (face.isEmpty())
             QSKIP("MS Sans Serif is not installed");
         QByteArray copy;
         if (files == "truncated")
             copy = face.left(face.size() * 3 / 4);
         else if (files == "damaged")
-            copy = test::withImageCutShort(face);
+            copy = testing::withImageCutShort(face);
         QVERIFY2(!copy.isEmpty(), files.constData());
         QFile file(m_folder.filePath(QStringLiteral("ms_sans_serif.ttf")));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(copy) == copy.size());
@@ -54,9 +54,9 @@ void FontsFallbackTest::keepsCharacterHeights_data()
     QTest::addColumn<int>("face");
     QTest::addColumn<int>("characterHeight");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("window font") << int(Typeface::MsSansSerif) << 11 << false;
-    QTest::newRow("MS Sans Serif 16 bold") << int(Typeface::MsSansSerif) << 16 << true;
-    QTest::newRow("Tahoma 16 bold") << int(Typeface::Tahoma) << 16 << true;
+    QTest::newRow("window font") << int(Typeface::msSansSerif) << 11 << false;
+    QTest::newRow("MS Sans Serif 16 bold") << int(Typeface::msSansSerif) << 16 << true;
+    QTest::newRow("Tahoma 16 bold") << int(Typeface::tahoma) << 16 << true;
 }
 
 void FontsFallbackTest::keepsCharacterHeights()

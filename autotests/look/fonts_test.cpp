@@ -1,8 +1,8 @@
 #include "app/font_files/bitmap_strikes.h"
 #include "app/font_files/font_tables.h"
-#include "app/look/fonts.h"
 #include "app/font_files/strike_faces.h"
-#include "autotests/look/desktop_faces.h"
+#include "app/look/fonts.h"
+#include "autotests/look/damaged_faces.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +49,7 @@ private:
 void FontsTest::initTestCase()
 {
     loadDesignFonts();
-    m_msSansSerif = test::desktopBitmapFace();
+    m_msSansSerif = testing::desktopBitmapFace();
 }
 
 void FontsTest::msSansSerifHeightsPickTheirStrikes_data()
@@ -63,12 +63,12 @@ void FontsTest::msSansSerifHeightsPickTheirStrikes_data()
 
 void FontsTest::msSansSerifHeightsPickTheirStrikes()
 {
-    if (!hasDesignTypeface(Typeface::MsSansSerif))
+    if (!hasDesignTypeface(Typeface::msSansSerif))
         QSKIP("MS Sans Serif is not installed");
     QFETCH(int, characterHeight);
     QFETCH(int, cell);
     for (FontStyles style : {FontStyles(FontStyle::Regular), FontStyles(FontStyle::Bold)}) {
-        const QFont font = designFont(Typeface::MsSansSerif, characterHeight, style);
+        const QFont font = designFont(Typeface::msSansSerif, characterHeight, style);
         const QFontInfo info(font);
         QCOMPARE(info.family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(info.pixelSize(), cell);
@@ -84,11 +84,11 @@ void FontsTest::msSansSerifHeightsPickTheirStrikes()
 // right: every letter one pixel wider.
 void FontsTest::boldBitmapIsOverstruck()
 {
-    if (!hasDesignTypeface(Typeface::MsSansSerif))
+    if (!hasDesignTypeface(Typeface::msSansSerif))
         QSKIP("MS Sans Serif is not installed");
     for (int height : {11, 13, 16}) {
-        const QFontMetrics regular(designFont(Typeface::MsSansSerif, height));
-        const QFontMetrics bold(designFont(Typeface::MsSansSerif, height, FontStyle::Bold));
+        const QFontMetrics regular(designFont(Typeface::msSansSerif, height));
+        const QFontMetrics bold(designFont(Typeface::msSansSerif, height, FontStyle::Bold));
         QCOMPARE(bold.horizontalAdvance(kSample), regular.horizontalAdvance(kSample) + int(kSample.size()));
         QCOMPARE(bold.height(), regular.height());
     }
@@ -98,7 +98,7 @@ void FontsTest::boldBitmapIsOverstruck()
     for (auto [image, style] : {std::pair{&regular, FontStyle::Regular}, std::pair{&bold, FontStyle::Bold}}) {
         image->fill(Qt::white);
         QPainter painter(image);
-        painter.setFont(designFont(Typeface::MsSansSerif, 11, style));
+        painter.setFont(designFont(Typeface::msSansSerif, 11, style));
         painter.setPen(Qt::black);
         painter.drawText(2, 15, QStringLiteral("I"));
     }
@@ -118,9 +118,9 @@ void FontsTest::otherHeightsKeepTheCharacterHeight_data()
     QTest::addColumn<int>("face");
     QTest::addColumn<int>("characterHeight");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("MS Sans Serif 19 bold has no strike") << int(Typeface::MsSansSerif) << 19 << true;
-    QTest::newRow("MS Sans Serif 19") << int(Typeface::MsSansSerif) << 19 << false;
-    QTest::newRow("Tahoma 16 bold") << int(Typeface::Tahoma) << 16 << true;
+    QTest::newRow("MS Sans Serif 19 bold has no strike") << int(Typeface::msSansSerif) << 19 << true;
+    QTest::newRow("MS Sans Serif 19") << int(Typeface::msSansSerif) << 19 << false;
+    QTest::newRow("Tahoma 16 bold") << int(Typeface::tahoma) << 16 << true;
 }
 
 void FontsTest::otherHeightsKeepTheCharacterHeight()
@@ -134,7 +134,7 @@ void FontsTest::otherHeightsKeepTheCharacterHeight()
     QCOMPARE(info.bold(), bold);
     QVERIFY2(QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()), qPrintable(info.family()));
     QVERIFY(QFontDatabase::writingSystems(info.family()).contains(QFontDatabase::Cyrillic));
-    if (Typeface(face) == Typeface::Tahoma && hasDesignTypeface(Typeface::Tahoma))
+    if (Typeface(face) == Typeface::tahoma && hasDesignTypeface(Typeface::tahoma))
         QCOMPARE(info.family(), QStringLiteral("Tahoma"));
 }
 
@@ -154,11 +154,11 @@ void FontsTest::boldTahomaInksHeavier()
     if (!QFile::exists(QDir(defaultDesignFontFolder()).filePath(QStringLiteral("tahomabd.ttf"))))
         QSKIP("Tahoma is not installed");
     // Both files registered, the reworked bold among them.
-    QVERIFY(hasDesignTypeface(Typeface::Tahoma));
+    QVERIFY(hasDesignTypeface(Typeface::tahoma));
     QFETCH(qreal, scale);
     const QString word = QStringLiteral("РЕЗУЛЬТАТЫ ТЕСТИРОВАНИЯ");
     auto ink = [&](FontStyles style) {
-        const QFont font = designFont(Typeface::Tahoma, 16, style);
+        const QFont font = designFont(Typeface::tahoma, 16, style);
         QImage image((QSize(300, 24) * scale), QImage::Format_RGB32);
         image.setDevicePixelRatio(scale);
         image.fill(Qt::white);
@@ -182,8 +182,8 @@ void FontsTest::boldTahomaInksHeavier()
         qPrintable(
             QStringLiteral("bold has %1% of the regular ink").arg(double(bold) * 100 / double(regular), 0, 'f', 1)));
 
-    const int regularWidth = QFontMetrics(designFont(Typeface::Tahoma, 16)).horizontalAdvance(word);
-    const int boldWidth = QFontMetrics(designFont(Typeface::Tahoma, 16, FontStyle::Bold)).horizontalAdvance(word);
+    const int regularWidth = QFontMetrics(designFont(Typeface::tahoma, 16)).horizontalAdvance(word);
+    const int boldWidth = QFontMetrics(designFont(Typeface::tahoma, 16, FontStyle::Bold)).horizontalAdvance(word);
     QVERIFY2(boldWidth * 100 >= regularWidth * 110,
              qPrintable(QStringLiteral("%1 px bold, %2 px regular").arg(boldWidth).arg(regularWidth)));
 }
@@ -281,9 +281,9 @@ void FontsTest::unreadableFacesGiveNothing_data()
         const quint32 index = qFromBigEndian<quint32>(broken.constData() + broken.indexOf("EBLC") + 8);
         qToBigEndian<quint32>(0xffffff00, broken.data() + index + 8);
         QTest::newRow("glyph index out of range") << broken;
-        QTest::newRow("image cut short") << test::withImageCutShort(m_msSansSerif);
-        QTest::newRow("tables overlapping") << test::withTablesOverlapping(m_msSansSerif);
-        QTest::newRow("table named twice") << test::withTableNamedTwice(m_msSansSerif);
+        QTest::newRow("image cut short") << testing::withImageCutShort(m_msSansSerif);
+        QTest::newRow("tables overlapping") << testing::withTablesOverlapping(m_msSansSerif);
+        QTest::newRow("table named twice") << testing::withTableNamedTwice(m_msSansSerif);
     }
     QFile outline(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
     if (outline.open(QIODevice::ReadOnly))

@@ -3,10 +3,10 @@
 // QT_SCALE_FACTOR=2, and expects at each what that density should give.
 
 #include "app/font_files/bitmap_strikes.h"
-#include "app/look/fonts.h"
-#include "app/look/pictures.h"
 #include "app/font_files/strike_outlines.h"
 #include "app/font_files/strike_tables.h"
+#include "app/look/fonts.h"
+#include "app/look/pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,14 +27,14 @@ const QString kSample = u"ВЫХОД ОКНО ТЕСТИРОВАНИЯ Ёжик 
 const QPoint kBaseline(3, 18);
 constexpr QSize kCanvas(420, 26);
 
-int Density()
+int screenDensity()
 {
     return qRound(qGuiApp->devicePixelRatio());
 }
 
 // The bitmap strike itself, as the desktop draws it at one device pixel
 // per pixel.
-QFont BitmapStrike(int cell, FontStyles styles)
+QFont bitmapStrike(int cell, FontStyles styles)
 {
     QFont font(u"MS Sans Serif"_s);
     font.setPixelSize(cell);
@@ -45,7 +45,7 @@ QFont BitmapStrike(int cell, FontStyles styles)
 
 // kSample drawn black on white with `font` on a canvas of `density` device
 // pixels per pixel, returned in device pixels.
-QImage Drawn(const QFont &font, int density)
+QImage drawAtDensity(const QFont &font, int density)
 {
     QImage image(kCanvas * density, QImage::Format_RGB32);
     image.setDevicePixelRatio(density);
@@ -81,7 +81,7 @@ private slots:
 void HighDensityTest::initTestCase()
 {
     loadDesignFonts();
-    qInfo("drawing at %d device pixels per pixel", Density());
+    qInfo("drawing at %d device pixels per pixel", screenDensity());
 }
 
 void HighDensityTest::designFontsDrawTheStrikeScaled_data()
@@ -102,13 +102,13 @@ void HighDensityTest::designFontsDrawTheStrikeScaled_data()
 // strike traced, the one asked for.
 void HighDensityTest::tracesOnlyTheStrikesAskedFor()
 {
-    if (!hasDesignTypeface(Typeface::MsSansSerif))
+    if (!hasDesignTypeface(Typeface::msSansSerif))
         QSKIP("MS Sans Serif is not installed");
     const auto traced = [] { return QFontDatabase::families().filter(QRegularExpression(u"^MS Sans Serif Traced"_s)); };
     QCOMPARE(traced(), QStringList());
-    designFont(Typeface::MsSansSerif, 13, FontStyle::Bold);
-    designFont(Typeface::MsSansSerif, 13);
-    const QStringList expected = Density() > 1 ? QStringList{u"MS Sans Serif Traced 16"_s} : QStringList();
+    designFont(Typeface::msSansSerif, 13, FontStyle::Bold);
+    designFont(Typeface::msSansSerif, 13);
+    const QStringList expected = screenDensity() > 1 ? QStringList{u"MS Sans Serif Traced 16"_s} : QStringList();
     QCOMPARE(traced(), expected);
 }
 
@@ -117,14 +117,14 @@ void HighDensityTest::tracesOnlyTheStrikesAskedFor()
 // between small glyphs, no blur.
 void HighDensityTest::designFontsDrawTheStrikeScaled()
 {
-    if (!hasDesignTypeface(Typeface::MsSansSerif))
+    if (!hasDesignTypeface(Typeface::msSansSerif))
         QSKIP("MS Sans Serif is not installed");
     QFETCH(int, characterHeight);
     QFETCH(int, cell);
     QFETCH(int, styleBits);
     const FontStyles styles = FontStyles::fromInt(styleBits);
-    const QFont design = designFont(Typeface::MsSansSerif, characterHeight, styles);
-    const QFont strike = BitmapStrike(cell, styles);
+    const QFont design = designFont(Typeface::msSansSerif, characterHeight, styles);
+    const QFont strike = bitmapStrike(cell, styles);
 
     const QFontMetrics designMetrics(design);
     const QFontMetrics strikeMetrics(strike);
@@ -140,9 +140,10 @@ void HighDensityTest::designFontsDrawTheStrikeScaled()
     if (styles.testFlag(FontStyle::Underline))
         return;
 
-    const int density = Density();
-    const QImage expected = Drawn(strike, 1).scaled(kCanvas * density, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QImage drawn = Drawn(design, density);
+    const int density = screenDensity();
+    const QImage expected =
+        drawAtDensity(strike, 1).scaled(kCanvas * density, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage drawn = drawAtDensity(design, density);
     if (drawn != expected) {
         drawn.save(QDir::temp().filePath(u"high_density_drawn.png"_s));
         expected.save(QDir::temp().filePath(u"high_density_expected.png"_s));
@@ -199,7 +200,7 @@ void HighDensityTest::picturesComeAtTheScreensDensity()
     const QStringList pictures =
         art.entryList({u"*.bmp"_s, u"*.png"_s}, QDir::Files).filter(QRegularExpression(u"^[^@]+\\.(bmp|png)$"_s));
     QVERIFY(pictures.size() >= 10);
-    const int density = Density();
+    const int density = screenDensity();
     for (const QString &name : pictures) {
         const QString path = art.filePath(name);
         const QPixmap plain(path);

@@ -24,7 +24,7 @@ const QColor kCorner(0, 160, 0);  // a top-left pixel that is not the key
 
 // A two-cell strip of 10 x 10 cells: key colour all round a 4 x 4 square
 // in the middle of each cell, and one non-key pixel in the top-left corner.
-QPixmap TwoCellStrip()
+QPixmap twoCellStrip()
 {
     QImage image(20, 10, QImage::Format_RGB32);
     image.fill(kKey);
@@ -36,17 +36,17 @@ QPixmap TwoCellStrip()
     return QPixmap::fromImage(image);
 }
 
-QColor PixelOf(QWidget &widget, int x, int y)
+QColor pixelOf(QWidget &widget, int x, int y)
 {
     return widget.grab().toImage().pixelColor(x, y);
 }
 
-QColor Face(const QWidget &widget)
+QColor face(const QWidget &widget)
 {
     return velarin::clBtnFace.resolve(widget.palette());
 }
 
-void ShowActive(QWidget &window)
+void showActive(QWidget &window)
 {
     window.show();
     window.activateWindow();
@@ -95,13 +95,13 @@ void PictureButtonTest::keyColourShowsFace()
 
     PictureButton button;
     button.resize(40, 30);
-    button.setGlyph(TwoCellStrip());
+    button.setGlyph(twoCellStrip());
     button.setNumGlyphs(2);
     button.setEnabled(enabled);
 
-    const QColor want = expected == u"face"_s ? Face(button) : QColor(expected);
+    const QColor want = expected == u"face"_s ? face(button) : QColor(expected);
     const QPoint at = QPoint(15, 10) + cellPixel;
-    QCOMPARE(PixelOf(button, at.x(), at.y()).name(), want.name());
+    QCOMPARE(pixelOf(button, at.x(), at.y()).name(), want.name());
 }
 
 void PictureButtonTest::pressedContentMovesOnePixel()
@@ -110,9 +110,9 @@ void PictureButtonTest::pressedContentMovesOnePixel()
     auto *button = new PictureButton(&window);
     button->setGeometry(0, 0, 97, 25);
     button->setCaption(u"ГОТОВО"_s);
-    button->setGlyph(TwoCellStrip());
+    button->setGlyph(twoCellStrip());
     button->setNumGlyphs(2);
-    ShowActive(window);
+    showActive(window);
     button->setFocus();
 
     // Both pictures focused, so only the press differs.
@@ -169,7 +169,7 @@ void PictureButtonTest::pictureAndCaptionCentredTogether()
     PictureButton button;
     button.resize(120, 60);
     button.setCaption(u"ABCDEF"_s);
-    button.setGlyph(TwoCellStrip());
+    button.setGlyph(twoCellStrip());
     button.setNumGlyphs(2);
     if (top)
         button.setGlyphLayout(PictureButton::GlyphLayout::GlyphTop);
@@ -241,7 +241,7 @@ void PictureButtonTest::defaultFrame()
         layout->addWidget(button);
         buttons.append(button);
     }
-    ShowActive(window);
+    showActive(window);
     window.findChild<QWidget *>(focusOn)->setFocus();
 
     const QList<bool> expected{firstFramed, secondFramed, plainFramed};
@@ -250,7 +250,7 @@ void PictureButtonTest::defaultFrame()
         QCOMPARE(button->showsDefaultFrame(), expected.at(i));
         // The frame is the outermost ring; without it the raised edge's
         // highlight is there.
-        const QColor corner = PixelOf(*button, 0, 0);
+        const QColor corner = pixelOf(*button, 0, 0);
         const QColor want = expected.at(i) ? QColor(Qt::black) : velarin::clBtnHighlight.resolve(button->palette());
         QCOMPARE(corner.name(), want.name());
     }
@@ -267,7 +267,7 @@ void PictureButtonTest::defaultFrameRepaintsWhenFocusMoves()
     layout->addWidget(field);
     layout->addWidget(defaultButton);
     layout->addWidget(other);
-    ShowActive(window);
+    showActive(window);
     field->setFocus();
     QVERIFY(defaultButton->showsDefaultFrame());
 
@@ -303,7 +303,7 @@ void PictureButtonTest::focusOfARoundButtonFollowsItsShape()
     button->setGeometry(0, 0, 90, 70);
     other->setGeometry(0, 80, 75, 25);
     velarin::ShapeEllipse(button, 10, 6, 82, 64);  // well inside the bounds
-    ShowActive(window);
+    showActive(window);
     other->setFocus();
     const QImage unfocused = button->grab().toImage();
     button->setFocus();

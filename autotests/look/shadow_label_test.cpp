@@ -1,6 +1,6 @@
-#include "app/shell/captions.h"
 #include "app/look/fonts.h"
 #include "app/look/shadow_label.h"
+#include "app/shell/captions.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -18,7 +18,7 @@ const QColor kText(0, 255, 255);
 // or the shadow colour.
 QFont crispFont(int characterHeight)
 {
-    QFont font = designFont(Typeface::MsSansSerif, characterHeight);
+    QFont font = designFont(Typeface::msSansSerif, characterHeight);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
@@ -123,7 +123,7 @@ void ShadowLabelTest::sizesItselfToItsText()
     QFETCH(int, lines);
 
     ShadowLabel label(caption);
-    label.setFont(designFont(Typeface::MsSansSerif, 11, FontStyle::Bold));
+    label.setFont(designFont(Typeface::msSansSerif, 11, FontStyle::Bold));
     label.setShadowDepth(depth);
 
     const QPoint offset = shadowOffset(depth);
@@ -137,7 +137,7 @@ void ShadowLabelTest::keepsItsOwnSizeAgainstTheDesignGeometry()
 {
     QWidget window;
     auto *label = new ShadowLabel(QStringLiteral("РЕЗУЛЬТАТЫ ТЕСТИРОВАНИЯ"), &window);
-    label->setFont(designFont(Typeface::MsSansSerif, 13));
+    label->setFont(designFont(Typeface::msSansSerif, 13));
     const QSize own = label->size();
     label->setGeometry(152, 24, own.width() + 40, own.height() + 9);
     QCOMPARE(label->geometry(), QRect(QPoint(152, 24), own));
@@ -195,9 +195,9 @@ void ShadowLabelTest::drawsTheShadowBeneathAndLeavesTheRestTransparent()
 // the label's line is the desktop cell, which holds them.
 void ShadowLabelTest::keepsAccentsAboveCapitalsInside()
 {
-    if (!hasDesignTypeface(Typeface::Tahoma))
+    if (!hasDesignTypeface(Typeface::tahoma))
         QSKIP("Tahoma is not installed");
-    const QFont font = designFont(Typeface::Tahoma, 16, FontStyle::Bold);
+    const QFont font = designFont(Typeface::tahoma, 16, FontStyle::Bold);
     const TextCell cell = textCell(font);
     QCOMPARE(cell.height(), 19);
     QVERIFY(-QFontMetrics(font).boundingRect(QStringLiteral("Ё№")).top() <= cell.ascent);

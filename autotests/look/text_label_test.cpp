@@ -16,7 +16,7 @@ namespace {
 constexpr QRgb kBackdrop = qRgb(0, 0, 255);
 
 // The label on a blue parent, grabbed as the window would show it.
-QImage Shown(TextLabel &label, QWidget &parent)
+QImage shown(TextLabel &label, QWidget &parent)
 {
     parent.setAutoFillBackground(true);
     QPalette colours = parent.palette();
@@ -28,7 +28,7 @@ QImage Shown(TextLabel &label, QWidget &parent)
 }
 
 // Rows that hold at least one pixel of `ink`.
-QList<int> InkedRows(const QImage &image, QRgb ink)
+QList<int> inkedRows(const QImage &image, QRgb ink)
 {
     QList<int> rows;
     for (int y = 0; y < image.height(); ++y)
@@ -57,10 +57,10 @@ void TextLabelTest::linesStandOneTextCellApart()
 {
     QWidget parent;
     TextLabel label(&parent);
-    label.setFont(designFont(Typeface::MsSansSerif, 11));
+    label.setFont(designFont(Typeface::msSansSerif, 11));
     label.setFontColour(clRed);
     label.setCaption(QStringLiteral("I"));
-    const QList<int> oneLine = InkedRows(Shown(label, parent), qRgb(255, 0, 0));
+    const QList<int> oneLine = inkedRows(shown(label, parent), qRgb(255, 0, 0));
     QVERIFY(!oneLine.isEmpty());
 
     label.setCaption(QStringLiteral("I\r\nI"));
@@ -70,7 +70,7 @@ void TextLabelTest::linesStandOneTextCellApart()
     QList<int> expected = oneLine;
     for (int row : oneLine)
         expected << row + cell;
-    QCOMPARE(InkedRows(Shown(label, parent), qRgb(255, 0, 0)), expected);
+    QCOMPARE(inkedRows(shown(label, parent), qRgb(255, 0, 0)), expected);
 }
 
 void TextLabelTest::transparentLabelDrawsOnlyItsText()
@@ -80,14 +80,14 @@ void TextLabelTest::transparentLabelDrawsOnlyItsText()
     label.setCaption(QStringLiteral("Текст"));
     label.setFontColour(clYellow);
 
-    const QImage filled = Shown(label, parent);
+    const QImage filled = shown(label, parent);
     const QColor face = clBtnFace.resolve(label.palette());
     QCOMPARE(filled.pixel(150, 40), face.rgb());
 
     label.setTransparent(true);
-    const QImage transparent = Shown(label, parent);
+    const QImage transparent = shown(label, parent);
     QCOMPARE(transparent.pixel(150, 40), kBackdrop);
-    QVERIFY(!InkedRows(transparent, qRgb(255, 255, 0)).isEmpty());
+    QVERIFY(!inkedRows(transparent, qRgb(255, 255, 0)).isEmpty());
 }
 
 void TextLabelTest::clickNeedsReleaseInside()

@@ -39,7 +39,7 @@ void FirstPaintTest::runsOnceAfterTheFirstPaint()
     int paintsBeforeRun = -1;
     // The work waits for the event loop to wait, as the program's does.
     QEventLoop loop;
-    AfterFirstPaint(&window, [&] {
+    afterFirstPaint(&window, [&] {
         ++runs;
         paintsBeforeRun = window.paints;
         loop.quit();

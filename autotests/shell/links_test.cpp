@@ -4,17 +4,19 @@
 #include "app/shell/link_launcher.h"
 #include "app/shell/link_settings.h"
 #include "app/shell/links.h"
+#include "autotests/shell/link_catcher.h"
 
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
 
 using namespace velarin;
+using namespace velarin::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Setting(const char *value)
+QString setting(const char *value)
 {
     return QString::fromUtf8(value);
 }
@@ -31,7 +33,6 @@ private slots:
     void mailboxAddress();
     void sponsorNameIsTheSetting();
     void openLinkHandsTheAddressToTheOpener();
-    void scopedOpenerRestoresThePreviousOne();
 };
 
 void LinksTest::webAddressForms_data()
@@ -41,16 +42,16 @@ void LinksTest::webAddressForms_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("query");  // exactly, keys in order
 
-    const QString maker = Setting(link_settings::kMakerHost);
-    const QString sponsor = Setting(link_settings::kSponsorHost);
-    const QString partner = Setting(link_settings::kSponsorPartner);
+    const QString maker = setting(link_settings::kMakerHost);
+    const QString sponsor = setting(link_settings::kSponsorHost);
+    const QString partner = setting(link_settings::kSponsorPartner);
 
-    QTest::newRow("consultation") << links::Consultation() << maker << u"/consult.htm"_s << QString();
-    QTest::newRow("makers' home page") << links::MakersHomePage() << maker << u"/"_s << QString();
-    QTest::newRow("sponsor price list") << links::SponsorPriceList() << sponsor << u"/porta.phtml"_s
+    QTest::newRow("consultation") << links::consultation() << maker << u"/consult.htm"_s << QString();
+    QTest::newRow("makers' home page") << links::makersHomePage() << maker << u"/"_s << QString();
+    QTest::newRow("sponsor price list") << links::sponsorPriceList() << sponsor << u"/porta.phtml"_s
                                         << u"from="_s + partner + u"&to=price4.htm"_s;
     QTest::newRow("sponsor partner page")
-        << links::SponsorPartnerPage() << sponsor << u"/partner.phtml"_s << u"from="_s + partner;
+        << links::sponsorPartnerPage() << sponsor << u"/partner.phtml"_s << u"from="_s + partner;
 }
 
 void LinksTest::webAddressForms()
@@ -72,8 +73,8 @@ void LinksTest::webAddressForms()
 
 void LinksTest::mailboxAddress()
 {
-    const QString address = links::MakersMailbox();
-    QCOMPARE(address, u"mailto:"_s + Setting(link_settings::kMakerMailbox));
+    const QString address = links::makersMailbox();
+    QCOMPARE(address, u"mailto:"_s + setting(link_settings::kMakerMailbox));
     const QUrl url(address, QUrl::StrictMode);
     QVERIFY(url.isValid());
     QCOMPARE(url.scheme(), u"mailto"_s);
@@ -82,37 +83,22 @@ void LinksTest::mailboxAddress()
 
 void LinksTest::sponsorNameIsTheSetting()
 {
-    QCOMPARE(links::SponsorSiteName(), Setting(link_settings::kSponsorSiteName));
-    QVERIFY(!links::SponsorSiteName().isEmpty());
+    QCOMPARE(links::sponsorSiteName(), setting(link_settings::kSponsorSiteName));
+    QVERIFY(!links::sponsorSiteName().isEmpty());
 }
 
 void LinksTest::openLinkHandsTheAddressToTheOpener()
 {
-    QList<QUrl> opened;
-    ScopedLinkOpener guard([&](const QUrl &url) { opened << url; });
+    LinkCatcher links;
+    const QList<QUrl> &opened = links.opened;
 
-    for (const QString &address : {links::SponsorPriceList(), links::MakersMailbox()})
+    for (const QString &address : {links::sponsorPriceList(), links::makersMailbox()})
         OpenLink(address);
 
     QCOMPARE(opened.size(), 2);
-    QCOMPARE(opened[0].toString(), links::SponsorPriceList());
+    QCOMPARE(opened[0].toString(), links::sponsorPriceList());
     QCOMPARE(QUrlQuery(opened[0]).queryItemValue(u"to"_s), u"price4.htm"_s);
-    QCOMPARE(opened[1].toString(), links::MakersMailbox());
-}
-
-void LinksTest::scopedOpenerRestoresThePreviousOne()
-{
-    QStringList outer;
-    QStringList inner;
-    ScopedLinkOpener outerGuard([&](const QUrl &url) { outer << url.toString(); });
-    {
-        ScopedLinkOpener innerGuard([&](const QUrl &url) { inner << url.toString(); });
-        OpenLink(links::Consultation());
-    }
-    OpenLink(links::MakersHomePage());
-
-    QCOMPARE(inner, QStringList{links::Consultation()});
-    QCOMPARE(outer, QStringList{links::MakersHomePage()});
+    QCOMPARE(opened[1].toString(), links::makersMailbox());
 }
 
 QTEST_GUILESS_MAIN(LinksTest)

@@ -33,7 +33,7 @@ struct ModalRun
 
 // Calls `show`, which must wait on a modal box; once the box is up, hands
 // it to `act`. A box that `act` leaves open is rejected so the run goes on.
-ModalRun RunModal(const std::function<void()> &show, const std::function<void(QWidget *)> &act)
+ModalRun runModal(const std::function<void()> &show, const std::function<void(QWidget *)> &act)
 {
     ModalRun run;
     QTimer::singleShot(0, qApp, [&] {
@@ -52,23 +52,23 @@ ModalRun RunModal(const std::function<void()> &show, const std::function<void(QW
 }
 
 // Where a key typed into the box goes: its focused control.
-QWidget *KeyTarget(QWidget *box)
+QWidget *keyTarget(QWidget *box)
 {
     QWidget *focus = box->focusWidget();
     return focus ? focus : box;
 }
 
-void PressEnter(QWidget *box)
+void pressEnter(QWidget *box)
 {
-    QTest::keyClick(KeyTarget(box), Qt::Key_Return);
+    QTest::keyClick(keyTarget(box), Qt::Key_Return);
 }
 
-int HalfScreenWidth()
+int halfScreenWidth()
 {
     return QGuiApplication::primaryScreen()->geometry().width() / 2;
 }
 
-MessageText *ShownText(QWidget *box)
+MessageText *shownText(QWidget *box)
 {
     return box->findChild<MessageText *>(kMessageTextName);
 }
@@ -80,7 +80,7 @@ class MessagesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallClassicLook(); }
+    void initTestCase() { installClassicLook(); }
     void informationIsDismissed_data();
     void informationIsDismissed();
     void informationLooks();
@@ -107,10 +107,10 @@ void MessagesTest::informationIsDismissed_data()
 void MessagesTest::informationIsDismissed()
 {
     QFETCH(int, key);
-    const ModalRun run = RunModal([] { ShowInformation(u"Результаты сохранены."_s); },
+    const ModalRun run = runModal([] { showInformation(u"Результаты сохранены."_s); },
                                   [&](QWidget *box) {
                                       if (key)
-                                          QTest::keyClick(KeyTarget(box), Qt::Key(key));
+                                          QTest::keyClick(keyTarget(box), Qt::Key(key));
                                       else
                                           box->close();
                                   });
@@ -130,7 +130,7 @@ void MessagesTest::informationLooks()
     QFont textFont;
     bool anyIcon = false;
 
-    const ModalRun run = RunModal([] { ShowInformation(u"Результаты сохранены."_s); },
+    const ModalRun run = runModal([] { showInformation(u"Результаты сохранены."_s); },
                                   [&](QWidget *box) {
                                       title = box->windowTitle();
                                       name = box->objectName();
@@ -141,11 +141,11 @@ void MessagesTest::informationLooks()
                                       }
                                       boxCentre = box->rect().center().x();
                                       centre = box->geometry().center();
-                                      if (QWidget *text = ShownText(box))
+                                      if (QWidget *text = shownText(box))
                                           textFont = text->font();
                                       for (auto *label : box->findChildren<QLabel *>())
                                           anyIcon = anyIcon || !label->pixmap().isNull();
-                                      PressEnter(box);
+                                      pressEnter(box);
                                   });
     QVERIFY(run.appeared);
     QVERIFY(run.dismissed);
@@ -186,13 +186,13 @@ void MessagesTest::informationWraps()
 
     QSize textSize;
     QFont font;
-    const ModalRun run = RunModal([&] { ShowInformation(text); },
+    const ModalRun run = runModal([&] { showInformation(text); },
                                   [&](QWidget *box) {
-                                      if (QWidget *shown = ShownText(box)) {
+                                      if (QWidget *shown = shownText(box)) {
                                           textSize = shown->size();
                                           font = shown->font();
                                       }
-                                      PressEnter(box);
+                                      pressEnter(box);
                                   });
     QVERIFY(run.appeared);
     QVERIFY(textSize.isValid());
@@ -200,10 +200,10 @@ void MessagesTest::informationWraps()
     const QFontMetrics metrics(font);
     const int lines = qRound(double(textSize.height()) / metrics.lineSpacing());
     QVERIFY2(lines >= minLines && lines <= maxLines, qPrintable(u"%1 lines"_s.arg(lines)));
-    QVERIFY2(textSize.width() <= HalfScreenWidth(),
-             qPrintable(u"%1 px wide, half the screen is %2"_s.arg(textSize.width()).arg(HalfScreenWidth())));
+    QVERIFY2(textSize.width() <= halfScreenWidth(),
+             qPrintable(u"%1 px wide, half the screen is %2"_s.arg(textSize.width()).arg(halfScreenWidth())));
     if (fillsHalfScreen)
-        QVERIFY2(textSize.width() > HalfScreenWidth() - metrics.horizontalAdvance(u"отношения W"_s),
+        QVERIFY2(textSize.width() > halfScreenWidth() - metrics.horizontalAdvance(u"отношения W"_s),
                  qPrintable(u"%1 px wide"_s.arg(textSize.width())));
 }
 
@@ -235,7 +235,7 @@ void MessagesTest::errorBoxText()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QCOMPARE(ErrorBoxText(text), shown);
+    QCOMPARE(velarin::errorBoxText(text), shown);
 }
 
 void MessagesTest::errorBox_data()
@@ -262,7 +262,7 @@ void MessagesTest::errorBox()
     Qt::WindowModality modality = Qt::NonModal;
 
     const ModalRun run =
-        RunModal([] { ShowError(u"Cannot create file /x/<Анна>.lst"_s); },
+        runModal([] { showError(u"Cannot create file /x/<Анна>.lst"_s); },
                  [&](QWidget *widget) {
                      auto *box = qobject_cast<MessageBox *>(widget);
                      if (!box)
@@ -270,7 +270,7 @@ void MessagesTest::errorBox()
                      name = box->objectName();
                      title = box->windowTitle();
                      text = box->text();
-                     if (MessageText *view = ShownText(box)) {
+                     if (MessageText *view = shownText(box)) {
                          shown = view->toPlainText();
                          selectable = view->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
                      }
@@ -284,7 +284,7 @@ void MessagesTest::errorBox()
                      }
                      boxCentre = box->rect().center().x();
                      modality = box->windowModality();
-                     QTest::keyClick(KeyTarget(box), Qt::Key(key));
+                     QTest::keyClick(keyTarget(box), Qt::Key(key));
                  });
     QVERIFY(run.appeared);
     QVERIFY(run.dismissed);
@@ -325,19 +325,19 @@ void MessagesTest::longTextsStayOnScreen()
     QSize view;
     qreal laidOutWidth = 0;
     QString shown;
-    const ModalRun run = RunModal([&] { error ? ShowError(text) : ShowInformation(text); },
+    const ModalRun run = runModal([&] { error ? showError(text) : showInformation(text); },
                                   [&](QWidget *widget) {
                                       box = widget->frameGeometry();
-                                      if (MessageText *text = ShownText(widget)) {
+                                      if (MessageText *text = shownText(widget)) {
                                           view = text->size();
                                           laidOutWidth = text->document()->idealWidth();
                                           shown = text->toPlainText();
                                       }
-                                      PressEnter(widget);
+                                      pressEnter(widget);
                                   });
     QVERIFY(run.appeared);
-    QCOMPARE(shown, error ? ErrorBoxText(text) : text);
-    QVERIFY2(view.width() <= HalfScreenWidth(), qPrintable(u"%1 px wide"_s.arg(view.width())));
+    QCOMPARE(shown, error ? velarin::errorBoxText(text) : text);
+    QVERIFY2(view.width() <= halfScreenWidth(), qPrintable(u"%1 px wide"_s.arg(view.width())));
     QVERIFY2(laidOutWidth <= view.width(), "the text is cut off at the side");
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(screen.contains(box),

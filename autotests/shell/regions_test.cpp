@@ -23,7 +23,7 @@ struct Span
 };
 
 // The one span of row y, or an empty span when the row is outside.
-Span RowSpan(const QRegion &region, int y)
+Span rowSpan(const QRegion &region, int y)
 {
     const QRegion row = region.intersected(QRect(-10000, y, 20000, 1));
     if (row.isEmpty())
@@ -38,7 +38,7 @@ Span RowSpan(const QRegion &region, int y)
 // b = h - 1 apart) reaches in from the side on row `row` of its box: the
 // curve's widest point within the row, so the rasterised span may differ by
 // at most a pixel.
-double IdealInset(int w, int h, int row)
+double idealInset(int w, int h, int row)
 {
     const double cx = (w - 1) / 2.0;
     const double cy = (h - 1) / 2.0;
@@ -62,19 +62,19 @@ QStringList Picture(const QRegion &region, const QRect &area)
 // Checks every row of a rounded box [0.. right) x [top.. bottom) offset by
 // `left`: one span per row, centred, mirrored top to bottom, the corner
 // rows within a pixel of the true ellipse, the straight sides full width.
-void CheckRoundedRows(const QRegion &region, int left, int top, int right, int bottom, int ew, int eh)
+void checkRoundedRows(const QRegion &region, int left, int top, int right, int bottom, int ew, int eh)
 {
     const int upperRows = eh / 2;
     const int lowerStart = bottom - (eh - upperRows);
     for (int y = top; y < bottom; ++y) {
-        const Span span = RowSpan(region, y);
+        const Span span = rowSpan(region, y);
         const int leftInset = span.left - left;
         const int rightInset = right - span.right;
         QVERIFY2(span.left >= 0 && span.right > span.left,
                  qPrintable(QStringLiteral("row %1 is not a single span").arg(y)));
         QVERIFY2(leftInset == rightInset,
                  qPrintable(QStringLiteral("row %1 is lopsided: %2 vs %3").arg(y).arg(leftInset).arg(rightInset)));
-        const Span mirrored = RowSpan(region, top + bottom - 1 - y);
+        const Span mirrored = rowSpan(region, top + bottom - 1 - y);
         QVERIFY2(mirrored.left == span.left && mirrored.right == span.right,
                  qPrintable(QStringLiteral("row %1 does not mirror its partner").arg(y)));
 
@@ -86,7 +86,7 @@ void CheckRoundedRows(const QRegion &region, int left, int top, int right, int b
         if (ellipseRow < 0) {
             QVERIFY2(leftInset == 0, qPrintable(QStringLiteral("side row %1 is cut").arg(y)));
         } else {
-            const double ideal = IdealInset(ew, eh, ellipseRow);
+            const double ideal = idealInset(ew, eh, ellipseRow);
             QVERIFY2(
                 std::abs(leftInset - ideal) <= 1.0,
                 qPrintable(QStringLiteral("row %1: inset %2, the ellipse gives %3").arg(y).arg(leftInset).arg(ideal)));
@@ -138,7 +138,7 @@ void RegionsTest::windowShape()
     const int bottom = rightBottom.y();
 
     // The table's corner and ellipse, from the window's size and a, b.
-    QCOMPARE(shape, RoundRectRegion(0, 0, right, bottom, corner.width(), corner.height()));
+    QCOMPARE(shape, roundRectRegion(0, 0, right, bottom, corner.width(), corner.height()));
 
     // The 20-pixel strips along the right and bottom edges are cut away,
     // right up to the exclusive bounds.
@@ -170,7 +170,7 @@ void RegionsTest::windowShape()
     }
     QVERIFY(shape.contains(QPoint(right / 2, bottom / 2)));
 
-    CheckRoundedRows(shape, 0, 0, right, bottom, corner.width(), corner.height());
+    checkRoundedRows(shape, 0, 0, right, bottom, corner.width(), corner.height());
 }
 
 void RegionsTest::buttonEllipse_data()
@@ -194,17 +194,17 @@ void RegionsTest::buttonEllipse()
     ShapeEllipse(&button, left, top, right, bottom);
     const QRegion shape = button.mask();
 
-    QCOMPARE(shape, EllipticRegion(left, top, right, bottom));
+    QCOMPARE(shape, ellipticRegion(left, top, right, bottom));
     QCOMPARE(shape.boundingRect(), QRect(left, top, right - left, bottom - top));
     // The widest row and column reach the box's edges.
     const int middleRow = top + (bottom - top) / 2;
-    QCOMPARE(RowSpan(shape, middleRow).left, left);
-    QCOMPARE(RowSpan(shape, middleRow).right, right);
+    QCOMPARE(rowSpan(shape, middleRow).left, left);
+    QCOMPARE(rowSpan(shape, middleRow).right, right);
     QVERIFY(!shape.contains(QPoint(left, top)));
     QVERIFY(!shape.contains(QPoint(right - 1, bottom - 1)));
     QVERIFY(!shape.contains(QPoint(0, 0)));  // the button's own corner
 
-    CheckRoundedRows(shape, left, top, right, bottom, right - left, bottom - top);
+    checkRoundedRows(shape, left, top, right, bottom, right - left, bottom - top);
 }
 
 void RegionsTest::smallShapesPixelByPixel()
@@ -213,33 +213,33 @@ void RegionsTest::smallShapesPixelByPixel()
         QStringLiteral("..####.."), QStringLiteral(".######."), QStringLiteral("########"), QStringLiteral("########"),
         QStringLiteral("########"), QStringLiteral("########"), QStringLiteral(".######."), QStringLiteral("..####.."),
     };
-    QCOMPARE(Picture(EllipticRegion(0, 0, 8, 8), QRect(0, 0, 8, 8)), circle8);
+    QCOMPARE(Picture(ellipticRegion(0, 0, 8, 8), QRect(0, 0, 8, 8)), circle8);
 
     const QStringList ellipse9x7 = {
         QStringLiteral("..#####.."), QStringLiteral(".#######."), QStringLiteral("#########"),
         QStringLiteral("#########"), QStringLiteral("#########"), QStringLiteral(".#######."),
         QStringLiteral("..#####.."),
     };
-    QCOMPARE(Picture(EllipticRegion(3, 2, 12, 9), QRect(3, 2, 9, 7)), ellipse9x7);
+    QCOMPARE(Picture(ellipticRegion(3, 2, 12, 9), QRect(3, 2, 9, 7)), ellipse9x7);
 
     // A round rectangle is its corner ellipse split apart by straight sides.
     const QStringList roundRect = {
         QStringLiteral(".########."), QStringLiteral("##########"), QStringLiteral("##########"),
         QStringLiteral("##########"), QStringLiteral(".########."),
     };
-    QCOMPARE(Picture(RoundRectRegion(0, 0, 10, 5, 4, 4), QRect(0, 0, 10, 5)), roundRect);
+    QCOMPARE(Picture(roundRectRegion(0, 0, 10, 5, 4, 4), QRect(0, 0, 10, 5)), roundRect);
 }
 
 void RegionsTest::degenerateBoxes()
 {
     // Corner ellipses under 2 pixels leave square corners.
-    QCOMPARE(RoundRectRegion(2, 3, 12, 9, 1, 40), QRegion(2, 3, 10, 6));
+    QCOMPARE(roundRectRegion(2, 3, 12, 9, 1, 40), QRegion(2, 3, 10, 6));
     // Corner ellipses larger than the box are clipped to it: an ellipse.
-    QCOMPARE(RoundRectRegion(0, 0, 30, 20, 500, 500), EllipticRegion(0, 0, 30, 20));
+    QCOMPARE(roundRectRegion(0, 0, 30, 20, 500, 500), ellipticRegion(0, 0, 30, 20));
     // Negative sizes count as positive, swapped bounds are put in order.
-    QCOMPARE(RoundRectRegion(0, 0, 30, 20, -8, -6), RoundRectRegion(0, 0, 30, 20, 8, 6));
-    QCOMPARE(EllipticRegion(30, 20, 0, 0), EllipticRegion(0, 0, 30, 20));
-    QVERIFY(EllipticRegion(5, 5, 5, 40).isEmpty());
+    QCOMPARE(roundRectRegion(0, 0, 30, 20, -8, -6), roundRectRegion(0, 0, 30, 20, 8, 6));
+    QCOMPARE(ellipticRegion(30, 20, 0, 0), ellipticRegion(0, 0, 30, 20));
+    QVERIFY(ellipticRegion(5, 5, 5, 40).isEmpty());
 }
 
 QTEST_MAIN(RegionsTest)

@@ -78,7 +78,8 @@ private:
 
 void ShapeX11Test::initTestCase()
 {
-    QVERIFY2(QGuiApplication::platformName() == u"xcb"_s, "needs a real X server: run it through autotests/with-xvfb.sh");
+    QVERIFY2(QGuiApplication::platformName() == u"xcb"_s,
+             "needs a real X server: run it through autotests/with-xvfb.sh");
     m_xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
     QVERIFY2(!m_xdotool.isEmpty(), "xdotool is not installed (scripts/install-deps.sh)");
 

@@ -40,13 +40,13 @@ void TitleTest::titleFromExecutablePath()
 {
     QFETCH(QString, path);
     QFETCH(QString, title);
-    QCOMPARE(ApplicationTitle(path), title);
+    QCOMPARE(applicationTitle(path), title);
 }
 
 void TitleTest::runningProgramTakesItsExecutablesTitle()
 {
-    QCOMPARE(CurrentApplicationTitle(), u"Velarin"_s);
-    InstallApplicationTitle();
+    QCOMPARE(currentApplicationTitle(), u"Velarin"_s);
+    installApplicationTitle();
     QCOMPARE(QCoreApplication::applicationName(), u"Velarin"_s);
 }
 

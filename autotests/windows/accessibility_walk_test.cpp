@@ -20,13 +20,13 @@
 #include "app/look/shadow_label.h"
 #include "app/shell/classic_look.h"
 #include "app/window_set.h"
+#include "autotests/windows/controls.h"
+#include "autotests/windows/modal_support.h"
 #include "info/about_velarin.h"
 #include "info/velarin_info.h"
 #include "results/love_res.h"
 #include "test/statement_bank.h"
 #include "test/test_win.h"
-#include "autotests/windows/controls.h"
-#include "autotests/windows/modal_support.h"
 
 using namespace velarin;
 using namespace velarin::testing;
@@ -34,13 +34,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QAccessibleInterface *Accessible(QObject *object)
+QAccessibleInterface *accessible(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);
 }
 
 // Roles of things a user acts on: each needs a name to be announced by.
-bool IsInteractive(QAccessible::Role role)
+bool isInteractive(QAccessible::Role role)
 {
     switch (role) {
     case QAccessible::Button:
@@ -60,7 +60,7 @@ bool IsInteractive(QAccessible::Role role)
 }
 
 // Roles that say nothing about a control a user could act on.
-bool SaysNothing(QAccessible::Role role)
+bool saysNothing(QAccessible::Role role)
 {
     return role == QAccessible::NoRole || role == QAccessible::Client || role == QAccessible::Whitespace;
 }
@@ -80,7 +80,7 @@ struct Walk
             reached.insert(object);
         const QString here = path + u'/' + (node->object() ? node->object()->objectName() : QString()) + u'('
             + QString::number(node->role()) + u')';
-        if (IsInteractive(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty())
+        if (isInteractive(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty())
             faults << here + u": no name"_s;
         for (int i = 0; i < node->childCount(); ++i)
             visit(node->child(i), here);
@@ -88,15 +88,15 @@ struct Walk
 };
 
 // What a user can act on: whatever takes the focus by Tab, and buttons.
-bool ActsOnIt(const QWidget *widget)
+bool actsOnIt(const QWidget *widget)
 {
     return (widget->focusPolicy() & Qt::TabFocus) || qobject_cast<const QAbstractButton *>(widget)
         || qobject_cast<const ExitSwitch *>(widget);
 }
 
-QString Name(QObject *object)
+QString name(QObject *object)
 {
-    return Accessible(object)->text(QAccessible::Name);
+    return accessible(object)->text(QAccessible::Name);
 }
 
 }  // namespace
@@ -120,21 +120,21 @@ private slots:
 void AccessibilityWalkTest::initTestCase()
 {
     loadDesignFonts();
-    InstallClassicLook();
-    InstallAccessibility();
-    CreateWindowSet();
+    installClassicLook();
+    installAccessibility();
+    createWindowSet();
 }
 
 void AccessibilityWalkTest::cleanupTestCase()
 {
-    DestroyWindowSet();
+    destroyWindowSet();
 }
 
 void AccessibilityWalkTest::everyControlHasARoleAndAName_data()
 {
     QTest::addColumn<QWidget *>("window");
     QTest::addColumn<int>("controls");  // what a user acts on, at least
-    const TWindowSet &w = Windows();
+    const WindowSet &w = windows();
     QTest::newRow("main") << static_cast<QWidget *>(w.Form1) << 3;
     QTest::newRow("sponsor information") << static_cast<QWidget *>(w.VelarinInfo) << 3;
     QTest::newRow("test") << static_cast<QWidget *>(w.TestWin) << 6;
@@ -146,22 +146,22 @@ void AccessibilityWalkTest::everyControlHasARoleAndAName()
 {
     QFETCH(QWidget *, window);
     QFETCH(int, controls);
-    EnsureControls(window);
+    ensureControls(window);
     Walk walk;
-    walk.visit(Accessible(window), QString());
+    walk.visit(accessible(window), QString());
     QVERIFY2(walk.faults.isEmpty(), qPrintable(walk.faults.join(u'\n')));
 
     int checked = 0;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         // The main window is the parent of the other four.
-        if (widget->window() != window || !ActsOnIt(widget))
+        if (widget->window() != window || !actsOnIt(widget))
             continue;
         ++checked;
         const QString what =
             widget->objectName() + u" ("_s + QString::fromLatin1(widget->metaObject()->className()) + u')';
         QVERIFY2(walk.reached.contains(widget), qPrintable(what + u" is not in the window's tree"_s));
-        QAccessibleInterface *control = Accessible(widget);
-        QVERIFY2(!SaysNothing(control->role()), qPrintable(what + u" has no role"_s));
+        QAccessibleInterface *control = accessible(widget);
+        QVERIFY2(!saysNothing(control->role()), qPrintable(what + u" has no role"_s));
         QVERIFY2(!control->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(what + u" has no name"_s));
         QVERIFY2(control->state().focusable, qPrintable(what + u" is not focusable"_s));
     }
@@ -170,110 +170,110 @@ void AccessibilityWalkTest::everyControlHasARoleAndAName()
 
 void AccessibilityWalkTest::mainWindow()
 {
-    TForm1 *form = Windows().Form1;
-    QCOMPARE(Name(ControlOf<PictureButton>(form, "BitBtn1")), u"Информация"_s);
-    QCOMPARE(Name(ControlOf<PictureButton>(form, "BitBtn2")), u"Запуск"_s);
-    QCOMPARE(Accessible(ControlOf<PictureButton>(form, "BitBtn1"))->role(), QAccessible::Button);
-    QCOMPARE(Name(ControlOf<QLabel>(form, "Image1")),
+    TForm1 *form = windows().Form1;
+    QCOMPARE(name(controlOf<PictureButton>(form, "BitBtn1")), u"Информация"_s);
+    QCOMPARE(name(controlOf<PictureButton>(form, "BitBtn2")), u"Запуск"_s);
+    QCOMPARE(accessible(controlOf<PictureButton>(form, "BitBtn1"))->role(), QAccessible::Button);
+    QCOMPARE(name(controlOf<QLabel>(form, "Image1")),
              u"Velarin Version 1.0 Насколько Вы понимаете психологию романтических отношений?"_s);
 
-    QAccessibleInterface *exitSwitch = Accessible(ControlOf<ExitSwitch>(form, "RxSwitch1"));
+    QAccessibleInterface *exitSwitch = accessible(controlOf<ExitSwitch>(form, "RxSwitch1"));
     QCOMPARE(exitSwitch->role(), QAccessible::Button);
     QCOMPARE(exitSwitch->text(QAccessible::Name), u"ВЫХОД"_s);
     QVERIFY(exitSwitch->state().checkable);
     QVERIFY(!exitSwitch->state().checked);
-    ControlOf<ExitSwitch>(form, "RxSwitch1")->setOn(true);
+    controlOf<ExitSwitch>(form, "RxSwitch1")->setOn(true);
     QVERIFY(exitSwitch->state().checked);
-    ControlOf<ExitSwitch>(form, "RxSwitch1")->setOn(false);
+    controlOf<ExitSwitch>(form, "RxSwitch1")->setOn(false);
     QVERIFY(!exitSwitch->state().checked);
 }
 
 void AccessibilityWalkTest::testWindow()
 {
-    TTestWin *test = Windows().TestWin;
-    QCOMPARE(Name(ControlOf<PictureButton>(test, "BitBtn1")), u"РЕЗУЛЬТАТЫ"_s);
-    QCOMPARE(Name(ControlOf<PictureButton>(test, "BitBtn2")), u"О ПРОГРАММЕ"_s);
-    QCOMPARE(Name(ControlOf<PictureButton>(test, "BitBtn3")), u"ВЫХОД"_s);
-    QCOMPARE(Name(ControlOf<PictureButton>(test, "BitBtn4")), u"Приобретите настоящий детектор лжи!"_s);
-    QCOMPARE(Name(ControlOf<PictureButton>(test, "BitBtn5")), u"Узнайте всё о любви и красоте на нашем сайте"_s);
-    QVERIFY(Accessible(ControlOf<PictureButton>(test, "BitBtn1"))->state().defaultButton);
-    QCOMPARE(Name(ControlOf<ShadowLabel>(test, "vg2Label1")), u"ОКНО ТЕСТИРОВАНИЯ Velarin 1.0"_s);
+    TTestWin *test = windows().TestWin;
+    QCOMPARE(name(controlOf<PictureButton>(test, "BitBtn1")), u"РЕЗУЛЬТАТЫ"_s);
+    QCOMPARE(name(controlOf<PictureButton>(test, "BitBtn2")), u"О ПРОГРАММЕ"_s);
+    QCOMPARE(name(controlOf<PictureButton>(test, "BitBtn3")), u"ВЫХОД"_s);
+    QCOMPARE(name(controlOf<PictureButton>(test, "BitBtn4")), u"Приобретите настоящий детектор лжи!"_s);
+    QCOMPARE(name(controlOf<PictureButton>(test, "BitBtn5")), u"Узнайте всё о любви и красоте на нашем сайте"_s);
+    QVERIFY(accessible(controlOf<PictureButton>(test, "BitBtn1"))->state().defaultButton);
+    QCOMPARE(name(controlOf<ShadowLabel>(test, "vg2Label1")), u"ОКНО ТЕСТИРОВАНИЯ Velarin 1.0"_s);
 
     // The list, named by the instruction above it, and its twenty rows.
-    QAccessibleInterface *list = Accessible(ControlOf<CheckList>(test, "CheckListBox1"));
+    QAccessibleInterface *list = accessible(controlOf<CheckList>(test, "CheckListBox1"));
     QCOMPARE(list->role(), QAccessible::List);
     QCOMPARE(list->text(QAccessible::Name),
              u"ИНСТРУКЦИЯ: внимательно читайте каждое из приведённых здесь утверждений и отмечайте галочкой "
              u"слева те из них, с которыми Вы в целом СОГЛАСНЫ"_s);
-    QCOMPARE(list->childCount(), int(StatementBank().size()));
+    QCOMPARE(list->childCount(), int(statementBank().size()));
     for (int row = 0; row < list->childCount(); ++row) {
         QAccessibleInterface *item = list->child(row);
         QCOMPARE(item->role(), QAccessible::ListItem);
-        QCOMPARE(item->text(QAccessible::Name), QString::fromStdString(StatementBank()[std::size_t(row)].Text));
+        QCOMPARE(item->text(QAccessible::Name), QString::fromStdString(statementBank()[std::size_t(row)].Text));
         QVERIFY(item->state().checkable);
         QVERIFY(!item->state().checked);
     }
-    ControlOf<CheckList>(test, "CheckListBox1")->setChecked(3, true);
+    controlOf<CheckList>(test, "CheckListBox1")->setChecked(3, true);
     QVERIFY(list->child(3)->state().checked);
     QVERIFY(!list->child(4)->state().checked);
-    ControlOf<CheckList>(test, "CheckListBox1")->setChecked(3, false);
+    controlOf<CheckList>(test, "CheckListBox1")->setChecked(3, false);
     QVERIFY(!list->child(3)->state().checked);
 }
 
 void AccessibilityWalkTest::resultsWindow()
 {
-    TLoveRes *results = Windows().LoveRes;
-    QCOMPARE(Name(ControlOf<PictureButton>(results, "BitBtn1")),
+    TLoveRes *results = windows().LoveRes;
+    QCOMPARE(name(controlOf<PictureButton>(results, "BitBtn1")),
              u"ВЫ МОЖЕТЕ ПОЛУЧИТЬ БЕСПЛАТНУЮ ON-LINE КОНСУЛЬТАЦИЮ ПО ВОПРОСАМ ЛЮБВИ, "
              u"КРАСОТЫ И СЕКСУАЛЬНЫХ ОТНОШЕНИЙ НА НАШЕМ САЙТЕ"_s);
-    QCOMPARE(Name(ControlOf<PictureButton>(results, "BitBtn2")), u"СОХРАНИТЬ"_s);
-    QCOMPARE(Name(ControlOf<PictureButton>(results, "BitBtn3")), u"СПРАВКА"_s);
-    QCOMPARE(Name(ControlOf<PictureButton>(results, "BitBtn4")), u"ВЫХОД"_s);
+    QCOMPARE(name(controlOf<PictureButton>(results, "BitBtn2")), u"СОХРАНИТЬ"_s);
+    QCOMPARE(name(controlOf<PictureButton>(results, "BitBtn3")), u"СПРАВКА"_s);
+    QCOMPARE(name(controlOf<PictureButton>(results, "BitBtn4")), u"ВЫХОД"_s);
 
     const std::pair<QLineEdit *, QString> fields[] = {
-        {ControlOf<QLineEdit>(results, "Edit1"), u"ПРАВИЛЬНЫХ ОТВЕТОВ"_s},
-        {ControlOf<QLineEdit>(results, "Edit2"), u"НЕПРАВИЛЬНЫХ ОТВЕТОВ"_s},
-        {ControlOf<QLineEdit>(results, "Edit3"), u"ОЦЕНКА ВАШИХ ЗНАНИЙ"_s},
-        {ControlOf<QLineEdit>(results, "Edit4"), u"Как Вы знаете психологию романтических отношений?"_s},
-        {ControlOf<QLineEdit>(results, "Edit5"), u"Имя"_s},
-        {ControlOf<QLineEdit>(results, "Edit6"), u"возраст"_s},
-        {ControlOf<QLineEdit>(results, "Edit7"), u"пол"_s},
-        {ControlOf<QLineEdit>(results, "Edit8"), u"профессия"_s},
+        {controlOf<QLineEdit>(results, "Edit1"), u"ПРАВИЛЬНЫХ ОТВЕТОВ"_s},
+        {controlOf<QLineEdit>(results, "Edit2"), u"НЕПРАВИЛЬНЫХ ОТВЕТОВ"_s},
+        {controlOf<QLineEdit>(results, "Edit3"), u"ОЦЕНКА ВАШИХ ЗНАНИЙ"_s},
+        {controlOf<QLineEdit>(results, "Edit4"), u"Как Вы знаете психологию романтических отношений?"_s},
+        {controlOf<QLineEdit>(results, "Edit5"), u"Имя"_s},
+        {controlOf<QLineEdit>(results, "Edit6"), u"возраст"_s},
+        {controlOf<QLineEdit>(results, "Edit7"), u"пол"_s},
+        {controlOf<QLineEdit>(results, "Edit8"), u"профессия"_s},
     };
     for (const auto &[field, name] : fields) {
-        QAccessibleInterface *control = Accessible(field);
+        QAccessibleInterface *control = accessible(field);
         QCOMPARE(control->role(), QAccessible::EditableText);
         QCOMPARE(control->text(QAccessible::Name), name);
         // The four results are read-only; the personal data is typed.
         QCOMPARE(bool(control->state().readOnly), field->isReadOnly());
     }
-    QVERIFY(Accessible(ControlOf<QLineEdit>(results, "Edit1"))->state().readOnly);
-    QVERIFY(!Accessible(ControlOf<QLineEdit>(results, "Edit5"))->state().readOnly);
+    QVERIFY(accessible(controlOf<QLineEdit>(results, "Edit1"))->state().readOnly);
+    QVERIFY(!accessible(controlOf<QLineEdit>(results, "Edit5"))->state().readOnly);
 
     // The read-only results read out their values.
-    ControlOf<QLineEdit>(results, "Edit1")->setText(u"14"_s);
-    ControlOf<QLineEdit>(results, "Edit3")->setText(u"56 из 100 баллов"_s);
-    QCOMPARE(Accessible(ControlOf<QLineEdit>(results, "Edit1"))->text(QAccessible::Value), u"14"_s);
-    QCOMPARE(Accessible(ControlOf<QLineEdit>(results, "Edit3"))->text(QAccessible::Value), u"56 из 100 баллов"_s);
-    ControlOf<QLineEdit>(results, "Edit1")->clear();
-    ControlOf<QLineEdit>(results, "Edit3")->clear();
+    controlOf<QLineEdit>(results, "Edit1")->setText(u"14"_s);
+    controlOf<QLineEdit>(results, "Edit3")->setText(u"56 из 100 баллов"_s);
+    QCOMPARE(accessible(controlOf<QLineEdit>(results, "Edit1"))->text(QAccessible::Value), u"14"_s);
+    QCOMPARE(accessible(controlOf<QLineEdit>(results, "Edit3"))->text(QAccessible::Value), u"56 из 100 баллов"_s);
+    controlOf<QLineEdit>(results, "Edit1")->clear();
+    controlOf<QLineEdit>(results, "Edit3")->clear();
 }
 
 void AccessibilityWalkTest::informationWindows()
 {
-    TVelarinInfo *sponsor = Windows().VelarinInfo;
-    QVERIFY(Name(ControlOf<PictureButton>(sponsor, "BitBtn1")).startsWith(u"ПРОДАЖА ПОРТАТИВНОЙ ТЕХНИКИ НА "_s));
-    QCOMPARE(Name(ControlOf<PictureButton>(sponsor, "BitBtn3")), u"ПОКИНУТЬ МОДУЛЬ"_s);
-    QVERIFY(Name(ControlOf<PictureButton>(sponsor, "BitBtn2")).startsWith(u"НАЧАТЬ ЗАРАБОТОК ДЕНЕГ С "_s));
-    QCOMPARE(Name(ControlOf<ShadowLabel>(sponsor, "vg2Label1")), u"УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ Velarin v1.0 !"_s);
-    QVERIFY(Name(ControlOf<ShadowLabel>(sponsor, "vg2Label2"))
+    TVelarinInfo *sponsor = windows().VelarinInfo;
+    QVERIFY(name(controlOf<PictureButton>(sponsor, "BitBtn1")).startsWith(u"ПРОДАЖА ПОРТАТИВНОЙ ТЕХНИКИ НА "_s));
+    QCOMPARE(name(controlOf<PictureButton>(sponsor, "BitBtn3")), u"ПОКИНУТЬ МОДУЛЬ"_s);
+    QVERIFY(name(controlOf<PictureButton>(sponsor, "BitBtn2")).startsWith(u"НАЧАТЬ ЗАРАБОТОК ДЕНЕГ С "_s));
+    QCOMPARE(name(controlOf<ShadowLabel>(sponsor, "vg2Label1")), u"УВАЖАЕМЫЕ ПОЛЬЗОВАТЕЛИ Velarin v1.0 !"_s);
+    QVERIFY(name(controlOf<ShadowLabel>(sponsor, "vg2Label2"))
                 .endsWith(u"Наши программы постоянно совершенствуются, поэтому мы убедительно "
                           u"просим Вас высылать свои результаты на наш e-mail (файл ваше_имя.lst)."_s));
 
-    TAboutVelarin *about = Windows().AboutVelarin;
-    QCOMPARE(Name(ControlOf<PictureButton>(about, "BitBtn1")), u"OK"_s);
-    QVERIFY(Accessible(ControlOf<PictureButton>(about, "BitBtn1"))->state().defaultButton);
-    QCOMPARE(Name(ControlOf<ShadowLabel>(about, "vg2Label1")), u"Velarin v. 1.0"_s);
+    TAboutVelarin *about = windows().AboutVelarin;
+    QCOMPARE(name(controlOf<PictureButton>(about, "BitBtn1")), u"OK"_s);
+    QVERIFY(accessible(controlOf<PictureButton>(about, "BitBtn1"))->state().defaultButton);
+    QCOMPARE(name(controlOf<ShadowLabel>(about, "vg2Label1")), u"Velarin v. 1.0"_s);
 }
 
 // The help button's message, as a reader gets it while the box is up.
@@ -281,13 +281,13 @@ void AccessibilityWalkTest::informationMessageInTheWindow()
 {
     QString role;
     QString value;
-    WhenModal([&](QWidget *shown) {
+    whenModal([&](QWidget *shown) {
         QVERIFY(shown);
-        QAccessibleInterface *box = Accessible(shown);
+        QAccessibleInterface *box = accessible(shown);
         role = QString::number(box->role());
         value = box->text(QAccessible::Value);
     });
-    ControlOf<PictureButton>(Windows().LoveRes, "BitBtn3")->click();
+    controlOf<PictureButton>(windows().LoveRes, "BitBtn3")->click();
     QCOMPARE(role, QString::number(QAccessible::AlertMessage));
     QCOMPARE(value,
              u"Каждый ответ имеет свою сложность, а потому Ваш итоговый балл зависит не только от числа "

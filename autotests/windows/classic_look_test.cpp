@@ -21,9 +21,9 @@
 #include "app/look/colours.h"
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
+#include "autotests/windows/controls.h"
 #include "results/love_res.h"
 #include "test/test_win.h"
-#include "autotests/windows/controls.h"
 
 using namespace velarin;
 using namespace velarin::testing;
@@ -31,13 +31,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Name(const QColor &colour)
+QString colourName(const QColor &colour)
 {
     return colour.name();
 }
 
 // The visible texts of a menu's actions, without their mnemonic marks.
-QStringList ActionTexts(const QMenu &menu)
+QStringList actionTexts(const QMenu &menu)
 {
     QStringList texts;
     for (const QAction *action : menu.actions()) {
@@ -68,13 +68,13 @@ void ClassicLookTest::initTestCase()
 {
     loadDesignFonts();
     const QTemporaryDir empty;
-    QVERIFY(!InstallClassicLook(empty.path()));
+    QVERIFY(!installClassicLook(empty.path()));
     QCOMPARE(QApplication::style()->name(), u"windows"_s);
     QLineEdit field;
     const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
-    QVERIFY2(ActionTexts(*menu).contains(u"Select All"_s), qPrintable(ActionTexts(*menu).join(u", "_s)));
+    QVERIFY2(actionTexts(*menu).contains(u"Select All"_s), qPrintable(actionTexts(*menu).join(u", "_s)));
 
-    QVERIFY2(InstallClassicLook(), "qtbase_ru.qm (qt6-translations-l10n) was not found");
+    QVERIFY2(installClassicLook(), "qtbase_ru.qm (qt6-translations-l10n) was not found");
 }
 
 // The classic sunken edge: shadow over dark shadow along the top and left,
@@ -84,23 +84,23 @@ void ClassicLookTest::resultsFieldsHaveTheSunkenEdge()
 {
     TLoveRes results;
     for (const char *name : {"Edit1", "Edit4", "Edit5"}) {
-        auto *field = ControlOf<QLineEdit>(&results, name);
+        auto *field = controlOf<QLineEdit>(&results, name);
         const QImage shot = field->grab().toImage();
         const QPalette &colours = field->palette();
         const int midX = shot.width() / 2;
         const int midY = shot.height() / 2;
         const int right = shot.width() - 1;
         const int bottom = shot.height() - 1;
-        QCOMPARE(Name(shot.pixelColor(midX, 0)), Name(colours.color(QPalette::Dark)));
-        QCOMPARE(Name(shot.pixelColor(0, midY)), Name(colours.color(QPalette::Dark)));
-        QCOMPARE(Name(shot.pixelColor(midX, 1)), Name(colours.color(QPalette::Shadow)));
-        QCOMPARE(Name(shot.pixelColor(1, midY)), Name(colours.color(QPalette::Shadow)));
-        QCOMPARE(Name(shot.pixelColor(midX, bottom)), Name(colours.color(QPalette::Light)));
-        QCOMPARE(Name(shot.pixelColor(right, midY)), Name(colours.color(QPalette::Light)));
-        QCOMPARE(Name(shot.pixelColor(midX, bottom - 1)), Name(colours.color(QPalette::Button)));
-        QCOMPARE(Name(shot.pixelColor(right - 1, midY)), Name(colours.color(QPalette::Button)));
+        QCOMPARE(colourName(shot.pixelColor(midX, 0)), colourName(colours.color(QPalette::Dark)));
+        QCOMPARE(colourName(shot.pixelColor(0, midY)), colourName(colours.color(QPalette::Dark)));
+        QCOMPARE(colourName(shot.pixelColor(midX, 1)), colourName(colours.color(QPalette::Shadow)));
+        QCOMPARE(colourName(shot.pixelColor(1, midY)), colourName(colours.color(QPalette::Shadow)));
+        QCOMPARE(colourName(shot.pixelColor(midX, bottom)), colourName(colours.color(QPalette::Light)));
+        QCOMPARE(colourName(shot.pixelColor(right, midY)), colourName(colours.color(QPalette::Light)));
+        QCOMPARE(colourName(shot.pixelColor(midX, bottom - 1)), colourName(colours.color(QPalette::Button)));
+        QCOMPARE(colourName(shot.pixelColor(right - 1, midY)), colourName(colours.color(QPalette::Button)));
         // Square corners: the edge reaches the very corner pixel.
-        QCOMPARE(Name(shot.pixelColor(0, 0)), Name(colours.color(QPalette::Dark)));
+        QCOMPARE(colourName(shot.pixelColor(0, 0)), colourName(colours.color(QPalette::Dark)));
     }
 }
 
@@ -110,20 +110,20 @@ void ClassicLookTest::resultsFieldsHaveTheSunkenEdge()
 void ClassicLookTest::checkListScrollBarIsClassic()
 {
     TTestWin test;
-    QScrollBar *bar = ControlOf<CheckList>(&test, "CheckListBox1")->verticalScrollBar();
+    QScrollBar *bar = controlOf<CheckList>(&test, "CheckListBox1")->verticalScrollBar();
     QCOMPARE(bar->width(), QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     const QImage shot = bar->grab().toImage();
     const QPalette &colours = bar->palette();
     const int side = bar->width();
     const int middle = side / 2;
     for (const int top : {0, int(shot.height()) - side}) {
-        QCOMPARE(Name(shot.pixelColor(middle, top)), Name(colours.color(QPalette::Button)));
-        QCOMPARE(Name(shot.pixelColor(middle, top + 1)), Name(colours.color(QPalette::Light)));
-        QCOMPARE(Name(shot.pixelColor(1, top + middle)), Name(colours.color(QPalette::Light)));
-        QCOMPARE(Name(shot.pixelColor(middle, top + side - 1)), Name(colours.color(QPalette::Shadow)));
-        QCOMPARE(Name(shot.pixelColor(side - 1, top + middle)), Name(colours.color(QPalette::Shadow)));
-        QCOMPARE(Name(shot.pixelColor(middle, top + side - 2)), Name(colours.color(QPalette::Dark)));
-        QCOMPARE(Name(shot.pixelColor(side - 2, top + middle)), Name(colours.color(QPalette::Dark)));
+        QCOMPARE(colourName(shot.pixelColor(middle, top)), colourName(colours.color(QPalette::Button)));
+        QCOMPARE(colourName(shot.pixelColor(middle, top + 1)), colourName(colours.color(QPalette::Light)));
+        QCOMPARE(colourName(shot.pixelColor(1, top + middle)), colourName(colours.color(QPalette::Light)));
+        QCOMPARE(colourName(shot.pixelColor(middle, top + side - 1)), colourName(colours.color(QPalette::Shadow)));
+        QCOMPARE(colourName(shot.pixelColor(side - 1, top + middle)), colourName(colours.color(QPalette::Shadow)));
+        QCOMPARE(colourName(shot.pixelColor(middle, top + side - 2)), colourName(colours.color(QPalette::Dark)));
+        QCOMPARE(colourName(shot.pixelColor(side - 2, top + middle)), colourName(colours.color(QPalette::Dark)));
     }
 }
 
@@ -137,7 +137,7 @@ void ClassicLookTest::commandCaptionsInNavy()
     colours.setColor(QPalette::Highlight, QColor(255, 0, 255));
     test.setPalette(colours);
     for (const char *name : {"BitBtn1", "BitBtn2", "BitBtn3"}) {
-        const QImage shot = ControlOf<PictureButton>(&test, name)->grab().toImage();
+        const QImage shot = controlOf<PictureButton>(&test, name)->grab().toImage();
         int navyInk = 0;
         int highlightInk = 0;
         for (int y = 0; y < shot.height(); ++y) {
@@ -156,10 +156,10 @@ void ClassicLookTest::commandCaptionsInNavy()
 void ClassicLookTest::contextMenuInRussian()
 {
     TLoveRes results;
-    auto *field = ControlOf<QLineEdit>(&results, "Edit5");
+    auto *field = controlOf<QLineEdit>(&results, "Edit5");
     field->setText(u"Анна"_s);
     const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
-    QCOMPARE(ActionTexts(*menu),
+    QCOMPARE(actionTexts(*menu),
              (QStringList{u"Отменить действие"_s, u"Повторить действие"_s, u"Вырезать"_s, u"Копировать"_s,
                           u"Вставить"_s, u"Удалить"_s, u"Выделить всё"_s}));
 }

@@ -12,16 +12,16 @@ namespace velarin::testing {
 
 // Hidden windows build their controls on their first showing; a test may
 // ask for a control before that.
-inline void EnsureControls(const QWidget *window)
+inline void ensureControls(const QWidget *window)
 {
     if (auto *lazy = dynamic_cast<LazyDesign *>(const_cast<QWidget *>(window)))
         lazy->ensureDesign();
 }
 
 template<typename Control = QWidget>
-Control *ControlOf(const QWidget *window, const char *name)
+Control *controlOf(const QWidget *window, const char *name)
 {
-    EnsureControls(window);
+    ensureControls(window);
     auto *control = window->findChild<Control *>(QLatin1StringView(name));
     if (!control)
         qFatal("%s has no control %s", qPrintable(window->objectName()), name);

@@ -17,10 +17,10 @@
 #include "app/shell/classic_look.h"
 #include "app/shell/shape.h"
 #include "app/window_set.h"
-#include "info/velarin_info.h"
-#include "test/test_win.h"
 #include "autotests/windows/controls.h"
 #include "autotests/windows/modal_support.h"
+#include "info/velarin_info.h"
+#include "test/test_win.h"
 
 using namespace velarin;
 using namespace velarin::testing;
@@ -32,7 +32,7 @@ namespace {
 // (x + 16, y + 24).
 constexpr QPoint kPictureOffset{16, 24};
 
-void ShowActive(QWidget *window)
+void showActive(QWidget *window)
 {
     window->show();
     window->activateWindow();
@@ -41,7 +41,7 @@ void ShowActive(QWidget *window)
 
 // Runs the application's event loop with the main window up; `act` runs in
 // it. Returns the loop's exit status once the run ends.
-int RunApplication(TForm1 *form, const std::function<void()> &act)
+int runApplication(TForm1 *form, const std::function<void()> &act)
 {
     QTimer::singleShot(0, form, [form, act] {
         form->show();
@@ -83,27 +83,27 @@ private:
 void Form1Test::initTestCase()
 {
     loadDesignFonts();
-    InstallClassicLook();
-    CreateWindowSet();
-    m_form = Windows().Form1;
+    installClassicLook();
+    createWindowSet();
+    m_form = windows().Form1;
     QVERIFY(m_form);
     QVERIFY(QApplication::quitOnLastWindowClosed());
     // Shown once, as the program shows it, until a test ends the run.
-    ShowActive(m_form);
+    showActive(m_form);
 }
 
 void Form1Test::cleanupTestCase()
 {
-    DestroyWindowSet();
+    destroyWindowSet();
 }
 
 void Form1Test::shapedWithRoundDiscs()
 {
     // Offscreen the masks are kept, not applied: what they hold is what a
     // real display clips painting and clicks to.
-    QCOMPARE(m_form->mask(), RoundRectRegion(0, 0, 491, 341, 111, 111));
-    QCOMPARE(ControlOf<PictureButton>(m_form, "BitBtn1")->mask(), EllipticRegion(7, 5, 99, 92));
-    QCOMPARE(ControlOf<PictureButton>(m_form, "BitBtn2")->mask(), EllipticRegion(7, 5, 100, 93));
+    QCOMPARE(m_form->mask(), roundRectRegion(0, 0, 491, 341, 111, 111));
+    QCOMPARE(controlOf<PictureButton>(m_form, "BitBtn1")->mask(), ellipticRegion(7, 5, 99, 92));
+    QCOMPARE(controlOf<PictureButton>(m_form, "BitBtn2")->mask(), ellipticRegion(7, 5, 100, 93));
 
     const QRegion window = m_form->mask();
     QVERIFY(window.contains(QPoint(255, 0)));
@@ -112,8 +112,8 @@ void Form1Test::shapedWithRoundDiscs()
     // A press on the button's square corner, outside the disc, is no click.
     int clicks = 0;
     QObject context;
-    connect(ControlOf<PictureButton>(m_form, "BitBtn1"), &PictureButton::clicked, &context, [&] { ++clicks; });
-    QTest::mouseClick(ControlOf<PictureButton>(m_form, "BitBtn1"), Qt::LeftButton, {}, QPoint(3, 3));
+    connect(controlOf<PictureButton>(m_form, "BitBtn1"), &PictureButton::clicked, &context, [&] { ++clicks; });
+    QTest::mouseClick(controlOf<PictureButton>(m_form, "BitBtn1"), Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(clicks, 0);
 }
 
@@ -124,7 +124,7 @@ void Form1Test::pictureDrawnUnscaledFromItsOffset()
     const QImage infoDisc(u":/art/info_disc.bmp"_s);
     QVERIFY(!infoDisc.isNull());
     // With the focus away from the discs, so no focus ring is drawn over them.
-    ControlOf<ExitSwitch>(m_form, "RxSwitch1")->setFocus();
+    controlOf<ExitSwitch>(m_form, "RxSwitch1")->setFocus();
     const QImage shown = m_form->grab().toImage();
 
     for (const QPoint at : {QPoint(255, 2), QPoint(200, 100), QPoint(480, 200), QPoint(30, 170)})
@@ -132,7 +132,7 @@ void Form1Test::pictureDrawnUnscaledFromItsOffset()
 
     // The disc picture, larger than its button, is centred on it unscaled:
     // the 121 x 116 disc on the 105 x 97 button starts at (-8, -9).
-    const QRect button = ControlOf<PictureButton>(m_form, "BitBtn1")->geometry();
+    const QRect button = controlOf<PictureButton>(m_form, "BitBtn1")->geometry();
     const QPoint discOrigin((button.width() - infoDisc.width()) / 2, (button.height() - infoDisc.height()) / 2);
     QImage shownDisc = shown.copy(QRect(button.topLeft() + QPoint(20, 20), QSize(60, 50)));
     QImage expectedDisc = infoDisc.copy(QRect(QPoint(20, 20) - discOrigin, QSize(60, 50)));
@@ -145,12 +145,12 @@ void Form1Test::opensCentredWithFocusOnInformationButton()
 {
     const QRect screen = m_form->screen()->availableGeometry();
     QCOMPARE(m_form->geometry().center(), screen.center());
-    QCOMPARE(QApplication::focusWidget(), ControlOf<PictureButton>(m_form, "BitBtn1"));
+    QCOMPARE(QApplication::focusWidget(), controlOf<PictureButton>(m_form, "BitBtn1"));
 }
 
 void Form1Test::tabOrder()
 {
-    ControlOf<PictureButton>(m_form, "BitBtn1")->setFocus();
+    controlOf<PictureButton>(m_form, "BitBtn1")->setFocus();
     QList<QWidget *> visited;
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -160,8 +160,8 @@ void Form1Test::tabOrder()
     visited << QApplication::focusWidget();
     QCOMPARE(
         visited,
-        (QList<QWidget *>{ControlOf<PictureButton>(m_form, "BitBtn2"), ControlOf<ExitSwitch>(m_form, "RxSwitch1"),
-                          ControlOf<PictureButton>(m_form, "BitBtn1"), ControlOf<ExitSwitch>(m_form, "RxSwitch1")}));
+        (QList<QWidget *>{controlOf<PictureButton>(m_form, "BitBtn2"), controlOf<ExitSwitch>(m_form, "RxSwitch1"),
+                          controlOf<PictureButton>(m_form, "BitBtn1"), controlOf<ExitSwitch>(m_form, "RxSwitch1")}));
 }
 
 // The discs' focus shows inside the disc, where the rectangle of a square
@@ -169,8 +169,8 @@ void Form1Test::tabOrder()
 // other.
 void Form1Test::focusRingMovesWithTab()
 {
-    auto *info = ControlOf<PictureButton>(m_form, "BitBtn1");
-    auto *start = ControlOf<PictureButton>(m_form, "BitBtn2");
+    auto *info = controlOf<PictureButton>(m_form, "BitBtn1");
+    auto *start = controlOf<PictureButton>(m_form, "BitBtn2");
     // Pixels inside a disc that differ between two looks at it.
     auto changedInside = [](const PictureButton *disc, const QImage &before, const QImage &after) {
         int changed = 0;
@@ -209,16 +209,16 @@ void Form1Test::informationButtonShowsSponsorWindow()
 {
     QFETCH(int, key);
 
-    ControlOf<PictureButton>(m_form, "BitBtn1")->setFocus();
+    controlOf<PictureButton>(m_form, "BitBtn1")->setFocus();
     QWidget *shown = nullptr;
-    WhenModal([&](QWidget *modal) { shown = modal; });
+    whenModal([&](QWidget *modal) { shown = modal; });
     if (key)
-        QTest::keyClick(ControlOf<PictureButton>(m_form, "BitBtn1"), Qt::Key(key));
+        QTest::keyClick(controlOf<PictureButton>(m_form, "BitBtn1"), Qt::Key(key));
     else
-        QTest::mouseClick(ControlOf<PictureButton>(m_form, "BitBtn1"), Qt::LeftButton);
+        QTest::mouseClick(controlOf<PictureButton>(m_form, "BitBtn1"), Qt::LeftButton);
 
-    QCOMPARE(shown, static_cast<QWidget *>(Windows().VelarinInfo));
-    QVERIFY(!Windows().VelarinInfo->isVisible());
+    QCOMPARE(shown, static_cast<QWidget *>(windows().VelarinInfo));
+    QVERIFY(!windows().VelarinInfo->isVisible());
     QVERIFY(m_form->isVisible());
 }
 
@@ -234,15 +234,15 @@ void Form1Test::keysLeaveTheSwitchAlone()
 {
     QFETCH(int, key);
 
-    ControlOf<ExitSwitch>(m_form, "RxSwitch1")->setFocus();
+    controlOf<ExitSwitch>(m_form, "RxSwitch1")->setFocus();
     QWidget *shown = nullptr;
-    WhenModal([&](QWidget *modal) { shown = modal; });
-    QTest::keyClick(ControlOf<ExitSwitch>(m_form, "RxSwitch1"), Qt::Key(key));
+    whenModal([&](QWidget *modal) { shown = modal; });
+    QTest::keyClick(controlOf<ExitSwitch>(m_form, "RxSwitch1"), Qt::Key(key));
     QCoreApplication::processEvents();
 
     QCOMPARE(shown, nullptr);
     QVERIFY(m_form->isVisible());
-    QVERIFY(!ControlOf<ExitSwitch>(m_form, "RxSwitch1")->isOn());
+    QVERIFY(!controlOf<ExitSwitch>(m_form, "RxSwitch1")->isOn());
 }
 
 void Form1Test::exitSwitchEndsTheRun()
@@ -250,10 +250,10 @@ void Form1Test::exitSwitchEndsTheRun()
     // The sponsor window was shown and hidden again before: hidden windows
     // do not keep the run going.
     bool sponsorShown = false;
-    const int status = RunApplication(m_form, [&] {
-        WhenModal([&](QWidget *modal) { sponsorShown = modal == Windows().VelarinInfo; });
-        QTest::mouseClick(ControlOf<PictureButton>(m_form, "BitBtn1"), Qt::LeftButton);
-        QTest::mouseClick(ControlOf<ExitSwitch>(m_form, "RxSwitch1"), Qt::LeftButton);
+    const int status = runApplication(m_form, [&] {
+        whenModal([&](QWidget *modal) { sponsorShown = modal == windows().VelarinInfo; });
+        QTest::mouseClick(controlOf<PictureButton>(m_form, "BitBtn1"), Qt::LeftButton);
+        QTest::mouseClick(controlOf<ExitSwitch>(m_form, "RxSwitch1"), Qt::LeftButton);
     });
     QVERIFY(sponsorShown);
     QCOMPARE(status, 0);
@@ -265,14 +265,14 @@ void Form1Test::startButtonEndsTheRunWhenTestWindowReturns()
     // The test window is left by the user (closed with its close result);
     // the start handler then closes the main window and the run ends.
     QWidget *shown = nullptr;
-    const int status = RunApplication(m_form, [&] {
-        WhenModal([&](QWidget *modal) { shown = modal; });
-        QTest::mouseClick(ControlOf<PictureButton>(m_form, "BitBtn2"), Qt::LeftButton);
+    const int status = runApplication(m_form, [&] {
+        whenModal([&](QWidget *modal) { shown = modal; });
+        QTest::mouseClick(controlOf<PictureButton>(m_form, "BitBtn2"), Qt::LeftButton);
     });
-    QCOMPARE(shown, static_cast<QWidget *>(Windows().TestWin));
+    QCOMPARE(shown, static_cast<QWidget *>(windows().TestWin));
     QCOMPARE(status, 0);
     QVERIFY(!m_form->isVisible());
-    QVERIFY(!Windows().TestWin->isVisible());
+    QVERIFY(!windows().TestWin->isVisible());
 }
 
 QTEST_MAIN(Form1Test)

@@ -19,6 +19,7 @@
 #include "app/shell/classic_look.h"
 #include "app/shell/link_launcher.h"
 #include "app/shell/links.h"
+#include "autotests/shell/link_catcher.h"
 #include "autotests/windows/controls.h"
 #include "autotests/windows/modal_support.h"
 
@@ -31,14 +32,14 @@ namespace {
 // The message the sponsor buttons show first; its "К" is Cyrillic.
 const QString kConnectFirstMessage = u"Если Вы уже вошли в сеть Интернет, то нажмите OК."_s;
 
-QWidget *Focus()
+QWidget *focus()
 {
     return QApplication::focusWidget();
 }
 
 // Moves a shown window the way the user's drag does: through the window
 // system, not by the program placing it.
-void DragTo(QWidget *window, const QPoint &place)
+void dragTo(QWidget *window, const QPoint &place)
 {
     window->windowHandle()->setFramePosition(place);
     QCoreApplication::processEvents();
@@ -73,7 +74,7 @@ private slots:
 void InfoWindowsTest::initTestCase()
 {
     loadDesignFonts();
-    InstallClassicLook();
+    installClassicLook();
 }
 
 void InfoWindowsTest::aboutClosesWithOk_data()
@@ -91,14 +92,14 @@ void InfoWindowsTest::aboutClosesWithOk()
 
     TAboutVelarin about;
     QWidget *firstFocus = nullptr;
-    const int result = RunModally(&about, [&] {
-        firstFocus = Focus();
+    const int result = runModally(&about, [&] {
+        firstFocus = focus();
         if (key)
-            QTest::keyClick(Focus(), Qt::Key(key));
+            QTest::keyClick(focus(), Qt::Key(key));
         else
-            QTest::mouseClick(ControlOf<PictureButton>(&about, "BitBtn1"), Qt::LeftButton);
+            QTest::mouseClick(controlOf<PictureButton>(&about, "BitBtn1"), Qt::LeftButton);
     });
-    QCOMPARE(firstFocus, ControlOf<PictureButton>(&about, "BitBtn1"));
+    QCOMPARE(firstFocus, controlOf<PictureButton>(&about, "BitBtn1"));
     QCOMPARE(result, int(QDialog::Accepted));
 }
 
@@ -106,8 +107,8 @@ void InfoWindowsTest::aboutIgnoresEscape()
 {
     TAboutVelarin about;
     bool stillOpen = false;
-    const int result = RunModally(&about, [&] {
-        QTest::keyClick(Focus(), Qt::Key_Escape);
+    const int result = runModally(&about, [&] {
+        QTest::keyClick(focus(), Qt::Key_Escape);
         QCoreApplication::processEvents();
         stillOpen = about.isVisible();
     });
@@ -118,15 +119,15 @@ void InfoWindowsTest::aboutIgnoresEscape()
 void InfoWindowsTest::aboutDeveloperLabelStartsMailAndStays()
 {
     TAboutVelarin about;
-    QList<QUrl> opened;
-    ScopedLinkOpener capture([&](const QUrl &url) { opened << url; });
+    LinkCatcher links;
+    const QList<QUrl> &opened = links.opened;
     bool stillOpen = false;
-    const int result = RunModally(&about, [&] {
-        QTest::mouseClick(ControlOf<TextLabel>(&about, "Label2"), Qt::LeftButton, {}, QPoint(20, 8));
+    const int result = runModally(&about, [&] {
+        QTest::mouseClick(controlOf<TextLabel>(&about, "Label2"), Qt::LeftButton, {}, QPoint(20, 8));
         QCoreApplication::processEvents();
         stillOpen = about.isVisible();
     });
-    QCOMPARE(opened, QList<QUrl>{QUrl(links::MakersMailbox())});
+    QCOMPARE(opened, QList<QUrl>{QUrl(links::makersMailbox())});
     QVERIFY(opened.first().scheme() == u"mailto"_s);
     QVERIFY(stillOpen);
     QCOMPARE(result, kClosedByTest);
@@ -137,9 +138,9 @@ void InfoWindowsTest::aboutAlwaysOpensAtItsPlace()
     TAboutVelarin about;
     QList<QPoint> places;
     for (int showing = 0; showing < 2; ++showing) {
-        RunModally(&about, [&] {
+        runModally(&about, [&] {
             places << about.pos();
-            DragTo(&about, QPoint(400, 300));
+            dragTo(&about, QPoint(400, 300));
         });
     }
     QCOMPARE(places, (QList<QPoint>{QPoint(245, 155), QPoint(245, 155)}));
@@ -152,7 +153,7 @@ void InfoWindowsTest::aboutTextsYellowOverTheGradient()
     const QImage shown = about.grab().toImage();
     about.hide();
     const QColor yellow(255, 255, 0);
-    for (const QLabel *label : {ControlOf<TextLabel>(&about, "Label1"), ControlOf<TextLabel>(&about, "Label2")}) {
+    for (const QLabel *label : {controlOf<TextLabel>(&about, "Label1"), controlOf<TextLabel>(&about, "Label2")}) {
         int yellowPixels = 0;
         int otherInk = 0;  // pixels that are neither text nor gradient blue-to-white
         const QRect area = label->geometry();
@@ -175,11 +176,11 @@ void InfoWindowsTest::sponsorCentredFirstThenWhereLeft()
     TVelarinInfo sponsor;
     QRect first;
     QPoint second;
-    RunModally(&sponsor, [&] {
+    runModally(&sponsor, [&] {
         first = sponsor.frameGeometry();
-        DragTo(&sponsor, QPoint(30, 40));
+        dragTo(&sponsor, QPoint(30, 40));
     });
-    RunModally(&sponsor, [&] { second = sponsor.pos(); });
+    runModally(&sponsor, [&] { second = sponsor.pos(); });
 
     const QPoint screenCentre = sponsor.screen()->availableGeometry().center();
     QVERIFY2((first.center() - screenCentre).manhattanLength() <= 1,
@@ -194,22 +195,22 @@ void InfoWindowsTest::sponsorFocusAndTabOrder()
 {
     TVelarinInfo sponsor;
     QList<QWidget *> visited;
-    RunModally(&sponsor, [&] {
-        visited << Focus();
+    runModally(&sponsor, [&] {
+        visited << focus();
         for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(Focus(), Qt::Key_Tab);
-            visited << Focus();
+            QTest::keyClick(focus(), Qt::Key_Tab);
+            visited << focus();
         }
-        ControlOf<PictureButton>(&sponsor, "BitBtn2")->setFocus();
+        controlOf<PictureButton>(&sponsor, "BitBtn2")->setFocus();
     });
     QWidget *focusShownAgain = nullptr;
-    RunModally(&sponsor, [&] { focusShownAgain = Focus(); });
+    runModally(&sponsor, [&] { focusShownAgain = focus(); });
 
     QCOMPARE(visited,
              (QList<QWidget *>{
-                 ControlOf<PictureButton>(&sponsor, "BitBtn1"), ControlOf<PictureButton>(&sponsor, "BitBtn3"),
-                 ControlOf<PictureButton>(&sponsor, "BitBtn2"), ControlOf<PictureButton>(&sponsor, "BitBtn1")}));
-    QCOMPARE(focusShownAgain, ControlOf<PictureButton>(&sponsor, "BitBtn1"));
+                 controlOf<PictureButton>(&sponsor, "BitBtn1"), controlOf<PictureButton>(&sponsor, "BitBtn3"),
+                 controlOf<PictureButton>(&sponsor, "BitBtn2"), controlOf<PictureButton>(&sponsor, "BitBtn1")}));
+    QCOMPARE(focusShownAgain, controlOf<PictureButton>(&sponsor, "BitBtn1"));
 }
 
 void InfoWindowsTest::sponsorButtonsShowMessageThenPartnerPage_data()
@@ -229,18 +230,17 @@ void InfoWindowsTest::sponsorButtonsShowMessageThenPartnerPage()
     QFETCH(bool, byEnter);
 
     TVelarinInfo sponsor;
-    QList<QUrl> opened;
-    ScopedLinkOpener capture([&](const QUrl &url) { opened << url; });
+    LinkCatcher links;
+    const QList<QUrl> &opened = links.opened;
     QString boxName;
-    QImage boxText;
+    QString boxText;
     qsizetype openedWhileBoxUp = -1;
     bool stillOpen = false;
-    RunModally(&sponsor, [&] {
+    runModally(&sponsor, [&] {
         auto *pressed = sponsor.findChild<PictureButton *>(button);
-        WhenModal([&](QWidget *box) {
+        whenModal([&](QWidget *box) {
             boxName = box ? box->objectName() : QString();
-            if (box)
-                boxText = InformationTextPicture(box);
+            boxText = messageText(box).value_or(QString());
             openedWhileBoxUp = opened.size();
         });
         if (byEnter) {
@@ -254,10 +254,9 @@ void InfoWindowsTest::sponsorButtonsShowMessageThenPartnerPage()
     });
 
     QCOMPARE(boxName, QString(kInformationMessageName));
-    QVERIFY(!boxText.isNull());
-    QCOMPARE(boxText, ExpectedInformationPicture(kConnectFirstMessage));
+    QCOMPARE(boxText, kConnectFirstMessage);
     QCOMPARE(openedWhileBoxUp, 0);
-    QCOMPARE(opened, QList<QUrl>{QUrl(links::SponsorPartnerPage())});
+    QCOMPARE(opened, QList<QUrl>{QUrl(links::sponsorPartnerPage())});
     QVERIFY(stillOpen);
 }
 
@@ -278,13 +277,13 @@ void InfoWindowsTest::sponsorCloses()
     QFETCH(int, key);
 
     TVelarinInfo sponsor;
-    QList<QUrl> opened;
-    ScopedLinkOpener capture([&](const QUrl &url) { opened << url; });
+    LinkCatcher links;
+    const QList<QUrl> &opened = links.opened;
     QWidget *modalBox = nullptr;
-    const int result = RunModally(&sponsor, [&] {
+    const int result = runModally(&sponsor, [&] {
         auto *target = sponsor.findChild<QWidget *>(focus);
         target->setFocus();
-        WhenModal([&](QWidget *shown) { modalBox = shown == &sponsor ? nullptr : shown; }, &sponsor);
+        whenModal([&](QWidget *shown) { modalBox = shown == &sponsor ? nullptr : shown; }, &sponsor);
         if (key)
             QTest::keyClick(target, Qt::Key(key));
         else
@@ -305,7 +304,7 @@ void InfoWindowsTest::sponsorCaptionsClearTheFocusRectangle()
     const int clear = kFocusInset + 2;  // first column or row the content may use
     TVelarinInfo sponsor;
     for (const char *name : {"BitBtn1", "BitBtn3", "BitBtn2"}) {
-        auto *button = ControlOf<PictureButton>(&sponsor, name);
+        auto *button = controlOf<PictureButton>(&sponsor, name);
         const QImage shot = button->grab().toImage();
         const QColor face = clBtnFace.resolve(button->palette());
         // Inside the frame and the default frame, whatever is not face is

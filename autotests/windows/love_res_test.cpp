@@ -21,10 +21,11 @@
 #include "app/shell/link_launcher.h"
 #include "app/shell/links.h"
 #include "app/shell/messages.h"
-#include "results/cp1251.h"
-#include "results/results_record.h"
+#include "autotests/shell/link_catcher.h"
 #include "autotests/windows/controls.h"
 #include "autotests/windows/modal_support.h"
+#include "results/cp1251.h"
+#include "results/results_record.h"
 
 using namespace velarin;
 using namespace velarin::testing;
@@ -45,7 +46,7 @@ const QString kScoreText = u"56 из 100 баллов"_s;
 const QString kGrade = u"УДОВЛЕТВОРИТЕЛЬНО"_s;
 
 // One block of the record file as the user would read it, in UTF-8.
-QByteArray Block(const Person &p)
+QByteArray block(const Person &p)
 {
     return (u"Name "_s + p.name + u"\r\nAge  "_s + p.age + u"\r\nSex  "_s + p.sex + u"\r\nJob  "_s + p.job
             + u"\r\n==========TEST RESULTS==========  \r\nTrue      "_s + kCorrect + u"\r\nTotal     "_s + kScoreText
@@ -90,7 +91,7 @@ private:
 void LoveResTest::initTestCase()
 {
     loadDesignFonts();
-    InstallClassicLook();
+    installClassicLook();
 }
 
 void LoveResTest::init()
@@ -102,10 +103,10 @@ void LoveResTest::init()
     QVERIFY(QDir().mkdir(m_programFolder));
     m_window = std::make_unique<TLoveRes>();
     m_window->setProgramFolder(QFile::encodeName(m_programFolder).toStdString());
-    ControlOf<QLineEdit>(m_window.get(), "Edit1")->setText(kCorrect);
-    ControlOf<QLineEdit>(m_window.get(), "Edit2")->setText(kIncorrect);
-    ControlOf<QLineEdit>(m_window.get(), "Edit3")->setText(kScoreText);
-    ControlOf<QLineEdit>(m_window.get(), "Edit4")->setText(kGrade);
+    controlOf<QLineEdit>(m_window.get(), "Edit1")->setText(kCorrect);
+    controlOf<QLineEdit>(m_window.get(), "Edit2")->setText(kIncorrect);
+    controlOf<QLineEdit>(m_window.get(), "Edit3")->setText(kScoreText);
+    controlOf<QLineEdit>(m_window.get(), "Edit4")->setText(kGrade);
 }
 
 void LoveResTest::cleanup()
@@ -116,10 +117,10 @@ void LoveResTest::cleanup()
 
 void LoveResTest::fill(const Person &person)
 {
-    ControlOf<QLineEdit>(m_window.get(), "Edit5")->setText(person.name);
-    ControlOf<QLineEdit>(m_window.get(), "Edit6")->setText(person.age);
-    ControlOf<QLineEdit>(m_window.get(), "Edit7")->setText(person.sex);
-    ControlOf<QLineEdit>(m_window.get(), "Edit8")->setText(person.job);
+    controlOf<QLineEdit>(m_window.get(), "Edit5")->setText(person.name);
+    controlOf<QLineEdit>(m_window.get(), "Edit6")->setText(person.age);
+    controlOf<QLineEdit>(m_window.get(), "Edit7")->setText(person.sex);
+    controlOf<QLineEdit>(m_window.get(), "Edit8")->setText(person.job);
 }
 
 QString LoveResTest::recordPath(const QString &name) const
@@ -133,7 +134,7 @@ QByteArray LoveResTest::readRecord(const QString &name) const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
-    return QByteArray::fromStdString(DecodeCp1251(bytes.toStdString()));
+    return QByteArray::fromStdString(decodeCp1251(bytes.toStdString()));
 }
 
 void LoveResTest::saveWritesTheRecordAndConfirms_data()
@@ -149,14 +150,13 @@ void LoveResTest::saveWritesTheRecordAndConfirms()
 {
     QFETCH(Person, person);
     fill(person);
-    const QImage confirmation =
-        ExpectedInformationPicture(u"Ваши результаты сохранены в файле "_s + person.name + u".lst в папке программы"_s);
+    const QString confirmation = u"Ваши результаты сохранены в файле "_s + person.name + u".lst в папке программы"_s;
 
-    const auto first = ClickAndReadBox(ControlOf<PictureButton>(m_window.get(), "BitBtn2"));
+    const auto first = clickAndReadBox(controlOf<PictureButton>(m_window.get(), "BitBtn2"));
     QVERIFY(first);
     QCOMPARE(first->name, QString(kInformationMessageName));
-    QVERIFY(first->textPicture == confirmation);
-    QCOMPARE(readRecord(person.name), Block(person));
+    QCOMPARE(first->text, confirmation);
+    QCOMPARE(readRecord(person.name), block(person));
 
     // Windows-1251 on disk, not UTF-8: "Анна" is four bytes there.
     if (person.name == u"Анна"_s) {
@@ -166,28 +166,28 @@ void LoveResTest::saveWritesTheRecordAndConfirms()
     }
 
     // The record only grows: a second save writes both blocks.
-    const auto second = ClickAndReadBox(ControlOf<PictureButton>(m_window.get(), "BitBtn2"));
+    const auto second = clickAndReadBox(controlOf<PictureButton>(m_window.get(), "BitBtn2"));
     QVERIFY(second);
-    QVERIFY(second->textPicture == confirmation);
-    QCOMPARE(readRecord(person.name), Block(person) + Block(person));
+    QCOMPARE(second->text, confirmation);
+    QCOMPARE(readRecord(person.name), block(person) + block(person));
 }
 
 void LoveResTest::failedSaveKeepsItsBlockForTheNext()
 {
     const Person slashed{u"a/b"_s, u"25"_s, u"ж"_s, u"врач"_s};
     fill(slashed);
-    const auto failed = ClickAndReadBox(ControlOf<PictureButton>(m_window.get(), "BitBtn2"));
+    const auto failed = clickAndReadBox(controlOf<PictureButton>(m_window.get(), "BitBtn2"));
     QVERIFY(failed);
     QCOMPARE(failed->name, QString(kErrorBoxName));
-    QCOMPARE(failed->errorText, u"Cannot create file "_s + recordPath(slashed.name) + u'.');
+    QCOMPARE(failed->text, u"Cannot create file "_s + recordPath(slashed.name) + u'.');
     QVERIFY(!QFileInfo::exists(m_programFolder + u"/a"_s));
 
     const Person anna{u"Анна"_s, u"25"_s, u"ж"_s, u"врач"_s};
     fill(anna);
-    const auto saved = ClickAndReadBox(ControlOf<PictureButton>(m_window.get(), "BitBtn2"));
+    const auto saved = clickAndReadBox(controlOf<PictureButton>(m_window.get(), "BitBtn2"));
     QVERIFY(saved);
     QCOMPARE(saved->name, QString(kInformationMessageName));
-    QCOMPARE(readRecord(anna.name), Block(slashed) + Block(anna));
+    QCOMPARE(readRecord(anna.name), block(slashed) + block(anna));
 }
 
 void LoveResTest::refusedFieldAppendsNothing_data()
@@ -203,55 +203,54 @@ void LoveResTest::refusedFieldAppendsNothing()
     QFETCH(Person, person);
     fill(person);
     // The window shows the record's own refusal, word for word.
-    const TOutcome refusal =
+    const Outcome refusal =
         TResultsRecord().AppendBlock(person.name.toStdString(), person.age.toStdString(), person.sex.toStdString(),
                                      person.job.toStdString(), kCorrect.toStdString(), kScoreText.toStdString());
-    QVERIFY(!refusal.Ok());
+    QVERIFY(!refusal.ok());
 
-    const auto refused = ClickAndReadBox(ControlOf<PictureButton>(m_window.get(), "BitBtn2"));
+    const auto refused = clickAndReadBox(controlOf<PictureButton>(m_window.get(), "BitBtn2"));
     QVERIFY(refused);
     QCOMPARE(refused->name, QString(kErrorBoxName));
-    QCOMPARE(refused->errorText, ErrorBoxText(QString::fromStdString(refusal.Message())));
-    QVERIFY(m_window->Record().Lines().empty());
+    QCOMPARE(refused->text, errorBoxText(QString::fromStdString(refusal.message())));
+    QVERIFY(m_window->record().lines().empty());
     QVERIFY(QDir(m_programFolder).isEmpty());
 
     // Put right, the next save writes one block only.
     const Person fixed{u"Анна"_s, u"25"_s, u"ж"_s, u"врач"_s};
     fill(fixed);
-    const auto saved = ClickAndReadBox(ControlOf<PictureButton>(m_window.get(), "BitBtn2"));
+    const auto saved = clickAndReadBox(controlOf<PictureButton>(m_window.get(), "BitBtn2"));
     QVERIFY(saved);
     QCOMPARE(saved->name, QString(kInformationMessageName));
-    QCOMPARE(readRecord(fixed.name), Block(fixed));
+    QCOMPARE(readRecord(fixed.name), block(fixed));
 }
 
 void LoveResTest::helpExplainsTheScore()
 {
-    const auto help = ClickAndReadBox(ControlOf<PictureButton>(m_window.get(), "BitBtn3"));
+    const auto help = clickAndReadBox(controlOf<PictureButton>(m_window.get(), "BitBtn3"));
     QVERIFY(help);
     QCOMPARE(help->name, QString(kInformationMessageName));
-    QVERIFY(help->textPicture
-            == ExpectedInformationPicture(
-                u"Каждый ответ имеет свою сложность, а потому Ваш итоговый балл зависит не только от "
-                u"числа верных ответов, но и от их типа."_s));
+    QCOMPARE(help->text,
+             u"Каждый ответ имеет свою сложность, а потому Ваш итоговый балл зависит не только от "
+             u"числа верных ответов, но и от их типа."_s);
 }
 
 void LoveResTest::consultationButtonOpensItsPage()
 {
-    QList<QUrl> opened;
-    ScopedLinkOpener capture([&](const QUrl &url) { opened << url; });
-    QTest::mouseClick(ControlOf<PictureButton>(m_window.get(), "BitBtn1"), Qt::LeftButton);
-    QCOMPARE(opened, QList<QUrl>{QUrl(links::Consultation())});
+    LinkCatcher links;
+    const QList<QUrl> &opened = links.opened;
+    QTest::mouseClick(controlOf<PictureButton>(m_window.get(), "BitBtn1"), Qt::LeftButton);
+    QCOMPARE(opened, QList<QUrl>{QUrl(links::consultation())});
 }
 
 void LoveResTest::firstFocusOnEveryShowing()
 {
     for (int showing = 1; showing <= 2; ++showing) {
         QWidget *focus = nullptr;
-        RunModally(m_window.get(), [&] {
+        runModally(m_window.get(), [&] {
             focus = QApplication::focusWidget();
-            ControlOf<QLineEdit>(m_window.get(), "Edit6")->setFocus();  // the user moves on before leaving
+            controlOf<QLineEdit>(m_window.get(), "Edit6")->setFocus();  // the user moves on before leaving
         });
-        QVERIFY2(focus == ControlOf<PictureButton>(m_window.get(), "BitBtn1"),
+        QVERIFY2(focus == controlOf<PictureButton>(m_window.get(), "BitBtn1"),
                  qPrintable(u"showing %1"_s.arg(showing)));
     }
 }
@@ -259,7 +258,7 @@ void LoveResTest::firstFocusOnEveryShowing()
 void LoveResTest::tabOrder()
 {
     QList<QWidget *> visited;
-    RunModally(m_window.get(), [&] {
+    runModally(m_window.get(), [&] {
         for (int i = 0; i < 12; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget();
@@ -267,12 +266,12 @@ void LoveResTest::tabOrder()
     });
     TLoveRes *w = m_window.get();
     QCOMPARE(visited,
-             (QList<QWidget *>{ControlOf<QLineEdit>(w, "Edit1"), ControlOf<QLineEdit>(w, "Edit2"),
-                               ControlOf<QLineEdit>(w, "Edit3"), ControlOf<QLineEdit>(w, "Edit4"),
-                               ControlOf<QLineEdit>(w, "Edit5"), ControlOf<QLineEdit>(w, "Edit6"),
-                               ControlOf<QLineEdit>(w, "Edit7"), ControlOf<QLineEdit>(w, "Edit8"),
-                               ControlOf<PictureButton>(w, "BitBtn2"), ControlOf<PictureButton>(w, "BitBtn3"),
-                               ControlOf<PictureButton>(w, "BitBtn4"), ControlOf<PictureButton>(w, "BitBtn1")}));
+             (QList<QWidget *>{controlOf<QLineEdit>(w, "Edit1"), controlOf<QLineEdit>(w, "Edit2"),
+                               controlOf<QLineEdit>(w, "Edit3"), controlOf<QLineEdit>(w, "Edit4"),
+                               controlOf<QLineEdit>(w, "Edit5"), controlOf<QLineEdit>(w, "Edit6"),
+                               controlOf<QLineEdit>(w, "Edit7"), controlOf<QLineEdit>(w, "Edit8"),
+                               controlOf<PictureButton>(w, "BitBtn2"), controlOf<PictureButton>(w, "BitBtn3"),
+                               controlOf<PictureButton>(w, "BitBtn4"), controlOf<PictureButton>(w, "BitBtn1")}));
 }
 
 void LoveResTest::enterAndEscape_data()
@@ -297,26 +296,26 @@ void LoveResTest::enterAndEscape()
     QFETCH(int, pagesOpened);
 
     fill({u"Анна"_s, u"25"_s, u"ж"_s, u"врач"_s});
-    QList<QUrl> opened;
-    ScopedLinkOpener capture([&](const QUrl &url) { opened << url; });
+    LinkCatcher links;
+    const QList<QUrl> &opened = links.opened;
     QString boxShown;
     bool stillOpen = false;
-    const int result = RunModally(m_window.get(), [&] {
+    const int result = runModally(m_window.get(), [&] {
         QWidget *target = focus.isEmpty() ? QApplication::focusWidget() : m_window->findChild<QWidget *>(focus);
         target->setFocus();
-        WhenModal([&](QWidget *shown) { boxShown = ModalName(shown, m_window.get()); }, m_window.get());
+        whenModal([&](QWidget *shown) { boxShown = modalName(shown, m_window.get()); }, m_window.get());
         QTest::keyClick(target, Qt::Key(key));
         QCoreApplication::processEvents();
         stillOpen = m_window->isVisible();
     });
     QCOMPARE(opened.size(), pagesOpened);
     if (pagesOpened)
-        QCOMPARE(opened.first(), QUrl(links::Consultation()));
+        QCOMPARE(opened.first(), QUrl(links::consultation()));
     QCOMPARE(boxShown, QString());
     QVERIFY(stillOpen);
     QCOMPARE(result, kClosedByTest);
-    QVERIFY(m_window->Record().Lines().empty());
-    QCOMPARE(ControlOf<QLineEdit>(m_window.get(), "Edit5")->text(), u"Анна"_s);
+    QVERIFY(m_window->record().lines().empty());
+    QCOMPARE(controlOf<QLineEdit>(m_window.get(), "Edit5")->text(), u"Анна"_s);
 }
 
 QTEST_MAIN(LoveResTest)

@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QImage>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -24,7 +23,7 @@ inline constexpr int kClosedByTest = 77;
 
 // Shows `window` modally; once it is up and active, runs `act`, then closes
 // the window if `act` left it open. Returns what exec() returned.
-inline int RunModally(QDialog *window, const std::function<void()> &act)
+inline int runModally(QDialog *window, const std::function<void()> &act)
 {
     QTimer::singleShot(0, window, [window, act] {
         // Not qWaitForWindowActive: it also counts a window active while a
@@ -40,7 +39,7 @@ inline int RunModally(QDialog *window, const std::function<void()> &act)
 
 // Arms a check for the next modal loop: `look` gets the active modal
 // widget at that point and `done` closes it unless it is `keepOpen`.
-inline void WhenModal(const std::function<void(QWidget *)> &look, QWidget *keepOpen = nullptr)
+inline void whenModal(const std::function<void(QWidget *)> &look, QWidget *keepOpen = nullptr)
 {
     QTimer::singleShot(0, qApp, [look, keepOpen] {
         QPointer<QWidget> shown = QApplication::activeModalWidget();
@@ -53,7 +52,7 @@ inline void WhenModal(const std::function<void(QWidget *)> &look, QWidget *keepO
 
 // What a key or click opened over `window`: the object name of the modal
 // widget on top, empty when that is still `window` itself.
-inline QString ModalName(const QWidget *shown, const QWidget *window)
+inline QString modalName(const QWidget *shown, const QWidget *window)
 {
     if (!shown)
         return QStringLiteral("(no modal window left)");
@@ -64,27 +63,20 @@ inline QString ModalName(const QWidget *shown, const QWidget *window)
 struct BoxSeen
 {
     QString name;  // kInformationMessageName or kErrorBoxName
-    QString errorText;  // the error box's text
-    QImage textPicture;  // the information message's text, as drawn
+    QString text;  // as shown, with plain line breaks
 };
 
-inline QImage InformationTextPicture(QWidget *box)
+// The text of a box that is up, or nothing when `box` is no message box.
+inline std::optional<QString> messageText(QWidget *box)
 {
-    QWidget *text = box->findChild<QWidget *>(kMessageTextName);
-    return text ? text->grab().toImage() : QImage();
-}
-
-// The information message's text as it would be drawn for `text`: the box
-// keeps its text to itself, so a shown box is compared by its pixels.
-inline QImage ExpectedInformationPicture(const QString &text)
-{
-    MessageBox reference(text, MessageBox::Icon::None);
-    return InformationTextPicture(&reference);
+    if (auto *message = qobject_cast<MessageBox *>(box))
+        return message->text();
+    return std::nullopt;
 }
 
 // Clicks `button`; if its handler shows a message box, reads and dismisses
 // it. Returns nothing when no box came up.
-inline std::optional<BoxSeen> ClickAndReadBox(QAbstractButton *button)
+inline std::optional<BoxSeen> clickAndReadBox(QAbstractButton *button)
 {
     auto seen = std::make_shared<std::optional<BoxSeen>>();
     QTimer::singleShot(0, qApp, [seen] {
@@ -94,12 +86,7 @@ inline std::optional<BoxSeen> ClickAndReadBox(QAbstractButton *button)
         const QString name = box->objectName();
         if (name != kInformationMessageName && name != kErrorBoxName)
             return;
-        BoxSeen read{name, {}, {}};
-        if (name == kErrorBoxName)
-            read.errorText = static_cast<MessageBox *>(box)->text();
-        else
-            read.textPicture = InformationTextPicture(box);
-        *seen = read;
+        *seen = BoxSeen{name, messageText(box).value_or(QString())};
         static_cast<QDialog *>(box)->done(kClosedByTest);
     });
     button->click();

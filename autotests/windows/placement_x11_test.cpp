@@ -21,7 +21,7 @@ namespace {
 
 // Shows the window (modally for a dialog, as the program does) and reports
 // where it stood.
-QRect ShownGeometry(QWidget *window)
+QRect shownGeometry(QWidget *window)
 {
     QRect shown;
     if (auto *dialog = qobject_cast<QDialog *>(window)) {
@@ -48,7 +48,7 @@ class PlacementTest : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase() { DestroyWindowSet(); }
+    void cleanupTestCase() { destroyWindowSet(); }
     void windowsStayReachable_data();
     void windowsStayReachable();
 };
@@ -57,7 +57,7 @@ void PlacementTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.5);
     loadDesignFonts();
-    CreateWindowSet();
+    createWindowSet();
 }
 
 void PlacementTest::windowsStayReachable_data()
@@ -65,7 +65,7 @@ void PlacementTest::windowsStayReachable_data()
     QTest::addColumn<QWidget *>("window");
     QTest::addColumn<bool>("fits");
 
-    const TWindowSet &w = Windows();
+    const WindowSet &w = windows();
     QTest::newRow("main window, 511 x 361") << static_cast<QWidget *>(w.Form1) << true;
     QTest::newRow("test window, 708 x 539") << static_cast<QWidget *>(w.TestWin) << false;
     QTest::newRow("results window, 579 x 501") << static_cast<QWidget *>(w.LoveRes) << true;
@@ -77,7 +77,7 @@ void PlacementTest::windowsStayReachable()
     QFETCH(bool, fits);
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect shown = ShownGeometry(window);
+    const QRect shown = shownGeometry(window);
     QVERIFY(!shown.isEmpty());
     QCOMPARE(screen.size().expandedTo(shown.size()) == screen.size(), fits);
     if (fits) {

@@ -35,39 +35,39 @@ constexpr QRect kMainPicturePatch(150, 90, 200, 100);
 
 // Where the shape is cut: the corner at the origin, and the 20-pixel strips
 // along the right and bottom edges.
-QList<QPoint> CutPoints(QSize size)
+QList<QPoint> cutPoints(QSize size)
 {
     return {{1, 1}, {size.width() - 10, size.height() / 2}, {size.width() / 2, size.height() - 10}};
 }
 
 // A screen shot in device pixels.
-QImage Screen()
+QImage grabDevicePixels()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The device pixel of the screen at a window's logical point.
-QColor At(const QImage &screen, const QWidget *window, QPoint logical)
+QColor at(const QImage &screen, const QWidget *window, QPoint logical)
 {
     const QPoint device = window->mapToGlobal(logical) * kDensity;
     return screen.pixelColor(device);
 }
 
-QString Describe(const QColor &colour)
+QString describe(const QColor &colour)
 {
     return u"(%1, %2, %3)"_s.arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
 // Shows `window` and waits until the screen shows its inside point.
-QImage ShowAndShoot(QWidget *window, QPoint inside)
+QImage showAndShoot(QWidget *window, QPoint inside)
 {
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return {};
     QImage screen;
     const bool shown = QTest::qWaitFor([&] {
-        screen = Screen();
-        return At(screen, window, inside) != QColor(Qt::black);
+        screen = grabDevicePixels();
+        return at(screen, window, inside) != QColor(Qt::black);
     });
     if (!shown)
         qWarning("the window's inside never showed on the screen");
@@ -99,8 +99,8 @@ void ScalingX11Test::initTestCase()
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     QVERIFY2(screen.width() >= 720 && screen.height() >= 550, "the screen is too small for the test window");
     loadDesignFonts();
-    InstallClassicLook();
-    CreateWindowSet();
+    installClassicLook();
+    createWindowSet();
 }
 
 void ScalingX11Test::cleanup()
@@ -118,7 +118,7 @@ void ScalingX11Test::cleanup()
 
 void ScalingX11Test::cleanupTestCase()
 {
-    DestroyWindowSet();
+    destroyWindowSet();
 }
 
 void ScalingX11Test::gradientWindowsKeepShapeAndBands_data()
@@ -128,9 +128,9 @@ void ScalingX11Test::gradientWindowsKeepShapeAndBands_data()
     QTest::addColumn<QColor>("stop");
     QTest::addColumn<QPoint>("topProbe");  // a column above the title
     QTest::addColumn<int>("deepBand");  // a band whose first row is probed at x = 20
-    QTest::newRow("test window") << static_cast<QWidget *>(Windows().TestWin) << QColor(0, 128, 0) << QColor(255, 0, 0)
+    QTest::newRow("test window") << static_cast<QWidget *>(windows().TestWin) << QColor(0, 128, 0) << QColor(255, 0, 0)
                                  << QPoint(354, 0) << 25;
-    QTest::newRow("results window") << static_cast<QWidget *>(Windows().LoveRes) << QColor(0, 0, 255) << QColor(0, 0, 0)
+    QTest::newRow("results window") << static_cast<QWidget *>(windows().LoveRes) << QColor(0, 0, 255) << QColor(0, 0, 0)
                                     << QPoint(290, 0) << 25;
 }
 
@@ -142,11 +142,11 @@ void ScalingX11Test::gradientWindowsKeepShapeAndBands()
     QFETCH(QPoint, topProbe);
     QFETCH(int, deepBand);
     const QList<GradientBand> bands = gradientBands(start, stop, window->height());
-    const QImage screen = m_screen = ShowAndShoot(window, topProbe + QPoint(0, 4));
+    const QImage screen = m_screen = showAndShoot(window, topProbe + QPoint(0, 4));
     QVERIFY(!screen.isNull());
 
-    for (const QPoint &cut : CutPoints(window->size()))
-        QVERIFY2(At(screen, window, cut) == QColor(Qt::black),
+    for (const QPoint &cut : cutPoints(window->size()))
+        QVERIFY2(at(screen, window, cut) == QColor(Qt::black),
                  qPrintable(u"cut at %1, %2"_s.arg(cut.x()).arg(cut.y())));
 
     // Band e covers rows 8e..8e+7, so device rows 16e..16e+15: the last
@@ -162,18 +162,18 @@ void ScalingX11Test::gradientWindowsKeepShapeAndBands()
             QVERIFY2(seen == expected[i],
                      qPrintable(u"band %1, device row %2: %3, expected %4"_s.arg(band)
                                     .arg(firstRow - 2 + i - origin.y())
-                                    .arg(Describe(seen), Describe(expected[i]))));
+                                    .arg(describe(seen), describe(expected[i]))));
         }
     }
 }
 
 void ScalingX11Test::mainWindowKeepsShapeAndSharpPicture()
 {
-    TForm1 *form = Windows().Form1;
-    const QImage screen = m_screen = ShowAndShoot(form, kMainPicturePatch.center());
+    TForm1 *form = windows().Form1;
+    const QImage screen = m_screen = showAndShoot(form, kMainPicturePatch.center());
     QVERIFY(!screen.isNull());
-    for (const QPoint &cut : CutPoints(form->size()))
-        QVERIFY2(At(screen, form, cut) == QColor(Qt::black), qPrintable(u"cut at %1, %2"_s.arg(cut.x()).arg(cut.y())));
+    for (const QPoint &cut : cutPoints(form->size()))
+        QVERIFY2(at(screen, form, cut) == QColor(Qt::black), qPrintable(u"cut at %1, %2"_s.arg(cut.x()).arg(cut.y())));
 
     const QImage twin = QImage(kMainPictureTwin).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!twin.isNull());

@@ -16,10 +16,11 @@
 #include "app/shell/link_launcher.h"
 #include "app/shell/links.h"
 #include "app/window_set.h"
-#include "info/about_velarin.h"
-#include "results/love_res.h"
+#include "autotests/shell/link_catcher.h"
 #include "autotests/windows/controls.h"
 #include "autotests/windows/modal_support.h"
+#include "info/about_velarin.h"
+#include "results/love_res.h"
 
 using namespace velarin;
 using namespace velarin::testing;
@@ -30,13 +31,13 @@ namespace {
 using Rows = QList<int>;
 
 // A left click in the row's check column, as the user flips a box.
-void ClickCheckBox(CheckList *list, int row)
+void clickCheckBox(CheckList *list, int row)
 {
     list->scrollToItem(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->checkBoxRect(row).center());
 }
 
-Rows TickedRows(const CheckList *list)
+Rows tickedRows(const CheckList *list)
 {
     Rows rows;
     for (int row = 0; row < list->count(); ++row)
@@ -52,13 +53,13 @@ struct ResultsSeen
 };
 
 // Arms a look at the results window for when it is shown.
-void ReadResultsWhenShown(ResultsSeen &seen)
+void readResultsWhenShown(ResultsSeen &seen)
 {
-    WhenModal([&seen](QWidget *shown) {
+    whenModal([&seen](QWidget *shown) {
         seen.window = shown;
-        const TLoveRes *results = Windows().LoveRes;
-        seen.fields = {ControlOf<QLineEdit>(results, "Edit1")->text(), ControlOf<QLineEdit>(results, "Edit2")->text(),
-                       ControlOf<QLineEdit>(results, "Edit3")->text(), ControlOf<QLineEdit>(results, "Edit4")->text()};
+        const TLoveRes *results = windows().LoveRes;
+        seen.fields = {controlOf<QLineEdit>(results, "Edit1")->text(), controlOf<QLineEdit>(results, "Edit2")->text(),
+                       controlOf<QLineEdit>(results, "Edit3")->text(), controlOf<QLineEdit>(results, "Edit4")->text()};
     });
 }
 
@@ -93,21 +94,21 @@ private:
 void TestWinTest::initTestCase()
 {
     loadDesignFonts();
-    InstallClassicLook();
-    CreateWindowSet();
-    m_window = Windows().TestWin;
+    installClassicLook();
+    createWindowSet();
+    m_window = windows().TestWin;
     QVERIFY(m_window);
 }
 
 void TestWinTest::init()
 {
-    for (int row = 0; row < ControlOf<CheckList>(m_window, "CheckListBox1")->count(); ++row)
-        ControlOf<CheckList>(m_window, "CheckListBox1")->setChecked(row, false);
+    for (int row = 0; row < controlOf<CheckList>(m_window, "CheckListBox1")->count(); ++row)
+        controlOf<CheckList>(m_window, "CheckListBox1")->setChecked(row, false);
 }
 
 void TestWinTest::cleanupTestCase()
 {
-    DestroyWindowSet();
+    destroyWindowSet();
 }
 
 void TestWinTest::resultsFromTicks_data()
@@ -136,13 +137,13 @@ void TestWinTest::resultsFromTicks()
     QFETCH(QStringList, shown);
 
     ResultsSeen seen;
-    RunModally(m_window, [&] {
+    runModally(m_window, [&] {
         for (int row : clicks)
-            ClickCheckBox(ControlOf<CheckList>(m_window, "CheckListBox1"), row);
-        ReadResultsWhenShown(seen);
-        QTest::mouseClick(ControlOf<PictureButton>(m_window, "BitBtn1"), Qt::LeftButton);
+            clickCheckBox(controlOf<CheckList>(m_window, "CheckListBox1"), row);
+        readResultsWhenShown(seen);
+        QTest::mouseClick(controlOf<PictureButton>(m_window, "BitBtn1"), Qt::LeftButton);
     });
-    QCOMPARE(seen.window, static_cast<QWidget *>(Windows().LoveRes));
+    QCOMPARE(seen.window, static_cast<QWidget *>(windows().LoveRes));
     QCOMPARE(seen.fields, shown);
 }
 
@@ -151,39 +152,39 @@ void TestWinTest::ticksAndFirstFocusSurviveShowings()
     QWidget *firstFocus = nullptr;
     QList<bool> framedAtFirst;
     ResultsSeen results;
-    RunModally(m_window, [&] {
+    runModally(m_window, [&] {
         firstFocus = QApplication::focusWidget();
         for (auto *button :
-             {ControlOf<PictureButton>(m_window, "BitBtn1"), ControlOf<PictureButton>(m_window, "BitBtn2"),
-              ControlOf<PictureButton>(m_window, "BitBtn3"), ControlOf<PictureButton>(m_window, "BitBtn4"),
-              ControlOf<PictureButton>(m_window, "BitBtn5")})
+             {controlOf<PictureButton>(m_window, "BitBtn1"), controlOf<PictureButton>(m_window, "BitBtn2"),
+              controlOf<PictureButton>(m_window, "BitBtn3"), controlOf<PictureButton>(m_window, "BitBtn4"),
+              controlOf<PictureButton>(m_window, "BitBtn5")})
             framedAtFirst << button->showsDefaultFrame();
-        ClickCheckBox(ControlOf<CheckList>(m_window, "CheckListBox1"), 1);
-        ClickCheckBox(ControlOf<CheckList>(m_window, "CheckListBox1"), 5);
+        clickCheckBox(controlOf<CheckList>(m_window, "CheckListBox1"), 1);
+        clickCheckBox(controlOf<CheckList>(m_window, "CheckListBox1"), 5);
         // The results on the way out leave the ticks alone.
-        ReadResultsWhenShown(results);
-        QTest::mouseClick(ControlOf<PictureButton>(m_window, "BitBtn1"), Qt::LeftButton);
-        ControlOf<PictureButton>(m_window, "BitBtn3")->setFocus();
+        readResultsWhenShown(results);
+        QTest::mouseClick(controlOf<PictureButton>(m_window, "BitBtn1"), Qt::LeftButton);
+        controlOf<PictureButton>(m_window, "BitBtn3")->setFocus();
     });
-    QCOMPARE(firstFocus, static_cast<QWidget *>(ControlOf<CheckList>(m_window, "CheckListBox1")));
+    QCOMPARE(firstFocus, static_cast<QWidget *>(controlOf<CheckList>(m_window, "CheckListBox1")));
     // Enter from the list would press the first; all three text buttons
     // carry the default frame, the cards none.
     QCOMPARE(framedAtFirst, (QList<bool>{true, true, true, false, false}));
 
     QWidget *secondFocus = nullptr;
     Rows ticksShownAgain;
-    RunModally(m_window, [&] {
+    runModally(m_window, [&] {
         secondFocus = QApplication::focusWidget();
-        ticksShownAgain = TickedRows(ControlOf<CheckList>(m_window, "CheckListBox1"));
+        ticksShownAgain = tickedRows(controlOf<CheckList>(m_window, "CheckListBox1"));
     });
-    QCOMPARE(secondFocus, static_cast<QWidget *>(ControlOf<CheckList>(m_window, "CheckListBox1")));
+    QCOMPARE(secondFocus, static_cast<QWidget *>(controlOf<CheckList>(m_window, "CheckListBox1")));
     QCOMPARE(ticksShownAgain, (Rows{1, 5}));
 }
 
 void TestWinTest::tabOrder()
 {
     QList<QWidget *> visited;
-    RunModally(m_window, [&] {
+    runModally(m_window, [&] {
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget();
@@ -191,9 +192,9 @@ void TestWinTest::tabOrder()
     });
     QCOMPARE(visited,
              (QList<QWidget *>{
-                 ControlOf<PictureButton>(m_window, "BitBtn1"), ControlOf<PictureButton>(m_window, "BitBtn2"),
-                 ControlOf<PictureButton>(m_window, "BitBtn3"), ControlOf<PictureButton>(m_window, "BitBtn4"),
-                 ControlOf<PictureButton>(m_window, "BitBtn5"), ControlOf<CheckList>(m_window, "CheckListBox1")}));
+                 controlOf<PictureButton>(m_window, "BitBtn1"), controlOf<PictureButton>(m_window, "BitBtn2"),
+                 controlOf<PictureButton>(m_window, "BitBtn3"), controlOf<PictureButton>(m_window, "BitBtn4"),
+                 controlOf<PictureButton>(m_window, "BitBtn5"), controlOf<CheckList>(m_window, "CheckListBox1")}));
 }
 
 void TestWinTest::enterAndEscape_data()
@@ -218,11 +219,11 @@ void TestWinTest::enterAndEscape()
 
     QString opened;
     bool stillOpen = false;
-    ScopedLinkOpener noBrowser([](const QUrl &) {});
-    const int result = RunModally(m_window, [&] {
+    LinkCatcher noBrowser;
+    const int result = runModally(m_window, [&] {
         auto *target = m_window->findChild<QWidget *>(focus);
         target->setFocus();
-        WhenModal([&](QWidget *shown) { opened = ModalName(shown, m_window); }, m_window);
+        whenModal([&](QWidget *shown) { opened = modalName(shown, m_window); }, m_window);
         QTest::keyClick(target, Qt::Key(key));
         QCoreApplication::processEvents();
         stillOpen = m_window->isVisible();
@@ -237,8 +238,8 @@ void TestWinTest::advertCardsOpenTheirPages_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("address");
 
-    QTest::newRow("detector card: the sponsor's price list") << u"BitBtn4"_s << links::SponsorPriceList();
-    QTest::newRow("site card: the makers' home page") << u"BitBtn5"_s << links::MakersHomePage();
+    QTest::newRow("detector card: the sponsor's price list") << u"BitBtn4"_s << links::sponsorPriceList();
+    QTest::newRow("site card: the makers' home page") << u"BitBtn5"_s << links::makersHomePage();
 }
 
 void TestWinTest::advertCardsOpenTheirPages()
@@ -246,9 +247,9 @@ void TestWinTest::advertCardsOpenTheirPages()
     QFETCH(QString, button);
     QFETCH(QString, address);
 
-    QList<QUrl> opened;
-    ScopedLinkOpener capture([&](const QUrl &url) { opened << url; });
-    RunModally(m_window, [&] { QTest::mouseClick(m_window->findChild<PictureButton *>(button), Qt::LeftButton); });
+    LinkCatcher links;
+    const QList<QUrl> &opened = links.opened;
+    runModally(m_window, [&] { QTest::mouseClick(m_window->findChild<PictureButton *>(button), Qt::LeftButton); });
     QCOMPARE(opened, QList<QUrl>{QUrl(address)});
 }
 
@@ -287,19 +288,19 @@ void TestWinTest::exitButtonsEndTheRun()
     connect(&notEnded, &QTimer::timeout, this, [] { QCoreApplication::exit(kQuitNotRequested); });
 
     QStringList returned;
-    TLoveRes *results = Windows().LoveRes;
+    TLoveRes *results = windows().LoveRes;
     QTimer::singleShot(0, m_window, [&] {
         QTimer::singleShot(0, m_window, [&] {
             if (!fromResults) {
-                ControlOf<PictureButton>(m_window, "BitBtn3")->click();
+                controlOf<PictureButton>(m_window, "BitBtn3")->click();
                 notEnded.start();
                 return;
             }
             QTimer::singleShot(0, results, [&] {
-                ControlOf<PictureButton>(results, "BitBtn4")->click();
+                controlOf<PictureButton>(results, "BitBtn4")->click();
                 notEnded.start();
             });
-            ControlOf<PictureButton>(m_window, "BitBtn1")->click();
+            controlOf<PictureButton>(m_window, "BitBtn1")->click();
             returned << u"results"_s;
         });
         m_window->exec();

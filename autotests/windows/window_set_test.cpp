@@ -25,7 +25,7 @@ private slots:
     void initTestCase()
     {
         loadDesignFonts();
-        InstallClassicLook();
+        installClassicLook();
     }
     void createsFiveHiddenWindowsInOrder();
     void hiddenWindowsBuildTheirControlsLater();
@@ -34,8 +34,8 @@ private slots:
 
 void WindowSetTest::createsFiveHiddenWindowsInOrder()
 {
-    CreateWindowSet();
-    const TWindowSet &w = Windows();
+    createWindowSet();
+    const WindowSet &w = windows();
     QVERIFY(w.Form1 && w.VelarinInfo && w.TestWin && w.LoveRes && w.AboutVelarin);
 
     // The main window is a top-level window of its own; the other four are
@@ -66,14 +66,14 @@ void WindowSetTest::createsFiveHiddenWindowsInOrder()
 // window gets its own ahead of its showing, the others at their first one.
 void WindowSetTest::hiddenWindowsBuildTheirControlsLater()
 {
-    const TWindowSet &w = Windows();
+    const WindowSet &w = windows();
     const auto built = [](const QWidget *window) { return window->findChild<QWidget *>() != nullptr; };
     QVERIFY(built(w.Form1));
     for (const QWidget *window :
          std::initializer_list<const QWidget *>{w.VelarinInfo, w.TestWin, w.LoveRes, w.AboutVelarin})
         QVERIFY2(!built(window), qPrintable(window->objectName()));
 
-    PrepareWindowSet();
+    prepareWindowSet();
     QVERIFY(built(w.TestWin));
     QVERIFY(!built(w.LoveRes));
 
@@ -84,10 +84,10 @@ void WindowSetTest::hiddenWindowsBuildTheirControlsLater()
 
 void WindowSetTest::destroyingForgetsEveryWindow()
 {
-    QPointer<QWidget> info = Windows().VelarinInfo;
-    DestroyWindowSet();
+    QPointer<QWidget> info = windows().VelarinInfo;
+    destroyWindowSet();
     QVERIFY(info.isNull());
-    const TWindowSet &w = Windows();
+    const WindowSet &w = windows();
     QVERIFY(!w.Form1 && !w.VelarinInfo && !w.TestWin && !w.LoveRes && !w.AboutVelarin);
 }
 

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTest>
 
-namespace velarin::e2e {
+namespace velarin::testing {
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr int kToolTimeout = 20000;
 // server's default keymap that no test presses.
 constexpr int kFirstSpareKeycode = 208;
 
-bool RunTool(const QString &program, const QStringList &arguments, QString *output, const QByteArray &input = {})
+bool runTool(const QString &program, const QStringList &arguments, QString *output, const QByteArray &input = {})
 {
     QProcess tool;
     tool.start(program, arguments);
@@ -43,13 +43,13 @@ bool RunTool(const QString &program, const QStringList &arguments, QString *outp
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
-QString Coordinate(int value)
+QString coordinate(int value)
 {
     return QString::number(value);
 }
 
 // "xdotool getwindowgeometry --shell" prints KEY=value lines.
-int ShellValue(const QString &text, QLatin1StringView key)
+int shellValue(const QString &text, QLatin1StringView key)
 {
     for (const QString &line : text.split(u'\n')) {
         if (line.startsWith(key) && line.mid(key.size()).startsWith(u'='))
@@ -61,10 +61,10 @@ int ShellValue(const QString &text, QLatin1StringView key)
 // The frame's left, right, top and bottom widths, as the window manager
 // announces them once it has framed the window; nothing before that, and
 // nothing without a window manager.
-std::optional<QMargins> FrameExtents(const QString &window)
+std::optional<QMargins> frameExtents(const QString &window)
 {
     QString output;
-    if (!RunTool(u"xprop"_s, {u"-id"_s, window, u"_NET_FRAME_EXTENTS"_s}, &output))
+    if (!runTool(u"xprop"_s, {u"-id"_s, window, u"_NET_FRAME_EXTENTS"_s}, &output))
         return std::nullopt;
     const qsizetype equals = output.indexOf(u'=');
     if (equals < 0)
@@ -79,7 +79,7 @@ std::optional<QMargins> FrameExtents(const QString &window)
 // "xwininfo" prints the window's place on the screen as "  Absolute
 // upper-left X:  245" lines. (xdotool's getwindowgeometry counts a window
 // manager's frame twice.)
-int InfoValue(const QString &text, QLatin1StringView key)
+int infoValue(const QString &text, QLatin1StringView key)
 {
     for (const QString &line : text.split(u'\n')) {
         const QString trimmed = line.trimmed();
@@ -89,39 +89,39 @@ int InfoValue(const QString &text, QLatin1StringView key)
     return 0;
 }
 
-std::optional<XWindow> Describe(quint64 id)
+std::optional<XWindow> describe(quint64 id)
 {
     QString name;
     QString info;
     const QString window = QString::number(id);
-    if (!Xdotool({u"getwindowname"_s, window}, &name))
+    if (!xdotool({u"getwindowname"_s, window}, &name))
         return std::nullopt;
-    if (!RunTool(u"xwininfo"_s, {u"-id"_s, window}, &info))
+    if (!runTool(u"xwininfo"_s, {u"-id"_s, window}, &info))
         return std::nullopt;
     XWindow described;
     described.id = id;
     described.name = name.chopped(name.endsWith(u'\n') ? 1 : 0);
-    described.geometry = QRect(InfoValue(info, "Absolute upper-left X"_L1), InfoValue(info, "Absolute upper-left Y"_L1),
-                               InfoValue(info, "Width"_L1), InfoValue(info, "Height"_L1));
-    const std::optional<QMargins> extents = FrameExtents(window);
+    described.geometry = QRect(infoValue(info, "Absolute upper-left X"_L1), infoValue(info, "Absolute upper-left Y"_L1),
+                               infoValue(info, "Width"_L1), infoValue(info, "Height"_L1));
+    const std::optional<QMargins> extents = frameExtents(window);
     described.framed = extents.has_value();
     described.frame = described.geometry.marginsAdded(extents.value_or(QMargins()));
     return described;
 }
 
-QList<quint64> VisibleIds(const QStringList &criteria)
+QList<quint64> visibleIds(const QStringList &criteria)
 {
     QString output;
     QList<quint64> ids;
     // xdotool search fails when nothing matches: that is an empty answer.
-    if (!Xdotool(QStringList{u"search"_s, u"--onlyvisible"_s} + criteria, &output))
+    if (!xdotool(QStringList{u"search"_s, u"--onlyvisible"_s} + criteria, &output))
         return ids;
     for (const QString &line : output.split(u'\n', Qt::SkipEmptyParts))
         ids << line.trimmed().toULongLong();
     return ids;
 }
 
-QString RussianKeymap()
+QString russianKeymap()
 {
     // The server's default keymap, plus one key per Russian letter: the
     // small letter alone, the capital with Shift.
@@ -145,12 +145,12 @@ QString RussianKeymap()
            "};\n"_s.arg(keys);
 }
 
-bool SameArea(const QImage &a, const QImage &b, const QRect &area)
+bool sameArea(const QImage &a, const QImage &b, const QRect &area)
 {
     return a.copy(area) == b.copy(area);
 }
 
-bool ShowsSomething(const QImage &image, const QRect &area)
+bool showsSomething(const QImage &image, const QRect &area)
 {
     const QImage part = image.copy(area);
     const QRgb first = part.pixel(0, 0);
@@ -165,23 +165,23 @@ bool ShowsSomething(const QImage &image, const QRect &area)
 
 }  // namespace
 
-bool Xdotool(const QStringList &arguments, QString *output)
+bool xdotool(const QStringList &arguments, QString *output)
 {
-    return RunTool(u"xdotool"_s, arguments, output);
+    return runTool(u"xdotool"_s, arguments, output);
 }
 
-QList<XWindow> VisibleWindows(qint64 pid)
+QList<XWindow> visibleWindows(qint64 pid)
 {
     QList<XWindow> windows;
-    for (quint64 id : VisibleIds({u"--pid"_s, QString::number(pid)})) {
+    for (quint64 id : visibleIds({u"--pid"_s, QString::number(pid)})) {
         // A window may go away between the search and the look at it.
-        if (const std::optional<XWindow> window = Describe(id))
+        if (const std::optional<XWindow> window = describe(id))
             windows << *window;
     }
     return windows;
 }
 
-bool WaitFor(const std::function<bool()> &condition)
+bool waitFor(const std::function<bool()> &condition)
 {
     for (int round = 0; round < kPollRounds; ++round) {
         if (condition())
@@ -191,15 +191,15 @@ bool WaitFor(const std::function<bool()> &condition)
     return condition();
 }
 
-std::optional<XWindow> WaitForWindow(qint64 pid, const QString &name, const QList<quint64> &besides)
+std::optional<XWindow> waitForWindow(qint64 pid, const QString &name, const QList<quint64> &besides)
 {
     // Under a window manager the window is found once it is framed and
     // stands still: the manager may place it after mapping it.
-    const bool managed = UnderWindowManager();
+    const bool managed = underWindowManager();
     std::optional<XWindow> found;
     std::optional<XWindow> seenBefore;
-    WaitFor([&] {
-        for (const XWindow &window : VisibleWindows(pid)) {
+    waitFor([&] {
+        for (const XWindow &window : visibleWindows(pid)) {
             if (window.name != name || besides.contains(window.id))
                 continue;
             const bool settled = !managed
@@ -215,83 +215,83 @@ std::optional<XWindow> WaitForWindow(qint64 pid, const QString &name, const QLis
     return found;
 }
 
-bool UnderWindowManager()
+bool underWindowManager()
 {
     QString output;
-    return RunTool(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s}, &output) && output.contains(u"window id"_s);
+    return runTool(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s}, &output) && output.contains(u"window id"_s);
 }
 
-bool IsShown(qint64 pid, quint64 id)
+bool isShown(qint64 pid, quint64 id)
 {
-    return VisibleIds({u"--pid"_s, QString::number(pid)}).contains(id);
+    return visibleIds({u"--pid"_s, QString::number(pid)}).contains(id);
 }
 
-bool WaitUntilHidden(qint64 pid, quint64 id)
+bool waitUntilHidden(qint64 pid, quint64 id)
 {
-    return WaitFor([&] { return !IsShown(pid, id); });
+    return waitFor([&] { return !isShown(pid, id); });
 }
 
-bool FocusWindow(quint64 id)
+bool focusWindow(quint64 id)
 {
     QString focused;
     // getwindowfocus fails while the focus is "pointer root" (no window).
-    if (Xdotool({u"getwindowfocus"_s, u"-f"_s}, &focused) && focused.trimmed().toULongLong() == id)
+    if (xdotool({u"getwindowfocus"_s, u"-f"_s}, &focused) && focused.trimmed().toULongLong() == id)
         return true;
-    return Xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(id)});
+    return xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(id)});
 }
 
-bool Click(QPoint screen)
+bool click(QPoint screen)
 {
-    return Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"click"_s, u"1"_s});
+    return xdotool({u"mousemove"_s, coordinate(screen.x()), coordinate(screen.y()), u"click"_s, u"1"_s});
 }
 
-bool Press(QPoint screen)
+bool press(QPoint screen)
 {
-    return Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"mousedown"_s, u"1"_s});
+    return xdotool({u"mousemove"_s, coordinate(screen.x()), coordinate(screen.y()), u"mousedown"_s, u"1"_s});
 }
 
-bool Release(QPoint screen)
+bool release(QPoint screen)
 {
-    return Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"mouseup"_s, u"1"_s});
+    return xdotool({u"mousemove"_s, coordinate(screen.x()), coordinate(screen.y()), u"mouseup"_s, u"1"_s});
 }
 
-bool Keys(const QStringList &keys)
+bool sendKeys(const QStringList &keys)
 {
-    return Xdotool(QStringList{u"key"_s} + keys);
+    return xdotool(QStringList{u"key"_s} + keys);
 }
 
-bool Type(const QString &text)
+bool typeText(const QString &text)
 {
-    return Xdotool({u"type"_s, u"--"_s, text});
+    return xdotool({u"type"_s, u"--"_s, text});
 }
 
-bool InstallRussianLetters()
+bool installRussianLetters()
 {
     const QString display = qEnvironmentVariable("DISPLAY");
-    return RunTool(u"xkbcomp"_s, {u"-w"_s, u"0"_s, u"-"_s, display}, nullptr, RussianKeymap().toUtf8());
+    return runTool(u"xkbcomp"_s, {u"-w"_s, u"0"_s, u"-"_s, display}, nullptr, russianKeymap().toUtf8());
 }
 
-std::optional<quint64> WindowAt(QPoint screen)
+std::optional<quint64> windowAt(QPoint screen)
 {
     QString output;
-    if (!Xdotool({u"mousemove"_s, Coordinate(screen.x()), Coordinate(screen.y()), u"getmouselocation"_s, u"--shell"_s},
+    if (!xdotool({u"mousemove"_s, coordinate(screen.x()), coordinate(screen.y()), u"getmouselocation"_s, u"--shell"_s},
                  &output))
         return std::nullopt;
-    return static_cast<quint64>(ShellValue(output, "WINDOW"_L1));
+    return static_cast<quint64>(shellValue(output, "WINDOW"_L1));
 }
 
-QImage GrabScreen()
+QImage grabScreen()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-std::optional<QImage> GrabSettledScreen(const QRect &area)
+std::optional<QImage> grabSettledScreen(const QRect &area)
 {
-    QImage previous = GrabScreen();
+    QImage previous = grabScreen();
     QImage settled;
-    const bool done = WaitFor([&] {
-        const QImage current = GrabScreen();
-        const bool same = ShowsSomething(current, area) && SameArea(previous, current, area);
+    const bool done = waitFor([&] {
+        const QImage current = grabScreen();
+        const bool same = showsSomething(current, area) && sameArea(previous, current, area);
         previous = current;
         if (same)
             settled = current;
@@ -302,7 +302,7 @@ std::optional<QImage> GrabSettledScreen(const QRect &area)
     return settled;
 }
 
-std::optional<QString> CopiedText(const std::function<bool()> &copy)
+std::optional<QString> copiedText(const std::function<bool()> &copy)
 {
     // The test cannot take the clipboard itself (it has seen no user event
     // whose time the X server would accept), so it waits for the program
@@ -314,21 +314,21 @@ std::optional<QString> CopiedText(const std::function<bool()> &copy)
             if (mode == QClipboard::Clipboard)
                 ++copies;
         });
-    const bool copied = copy() && WaitFor([&copies] { return copies > 0; });
+    const bool copied = copy() && waitFor([&copies] { return copies > 0; });
     QObject::disconnect(counting);
     if (!copied)
         return std::nullopt;
     return clipboard->text(QClipboard::Clipboard);
 }
 
-QStringList NamedTopLevelWindows()
+QStringList namedTopLevelWindows()
 {
     QStringList names;
-    for (quint64 id : VisibleIds({u"--maxdepth"_s, u"1"_s, u"--name"_s, u"."_s})) {
-        if (const std::optional<XWindow> window = Describe(id))
+    for (quint64 id : visibleIds({u"--maxdepth"_s, u"1"_s, u"--name"_s, u"."_s})) {
+        if (const std::optional<XWindow> window = describe(id))
             names << window->name;
     }
     return names;
 }
 
-}  // namespace velarin::e2e
+}  // namespace velarin::testing

@@ -19,7 +19,7 @@
 #include <functional>
 #include <optional>
 
-namespace velarin::e2e {
+namespace velarin::testing {
 
 // A mapped top-level window as the X server has it.
 struct XWindow
@@ -36,65 +36,65 @@ struct XWindow
 };
 
 // Whether a window manager runs on the display (autotests/with-xvfb.sh --wm).
-bool UnderWindowManager();
+bool underWindowManager();
 
 // Runs xdotool with the arguments; false when it fails. Its output goes
 // to `output` when given.
-bool Xdotool(const QStringList &arguments, QString *output = nullptr);
+bool xdotool(const QStringList &arguments, QString *output = nullptr);
 
 // The mapped top-level windows of a process, by _NET_WM_PID.
-QList<XWindow> VisibleWindows(qint64 pid);
+QList<XWindow> visibleWindows(qint64 pid);
 
 // Waits until the process shows a window named `name` other than those in
 // `besides`; nullopt when none comes.
-std::optional<XWindow> WaitForWindow(qint64 pid, const QString &name, const QList<quint64> &besides = {});
+std::optional<XWindow> waitForWindow(qint64 pid, const QString &name, const QList<quint64> &besides = {});
 
 // Waits until the window with this id is no longer mapped.
-bool WaitUntilHidden(qint64 pid, quint64 id);
+bool waitUntilHidden(qint64 pid, quint64 id);
 
 // Whether a window with that id is mapped right now.
-bool IsShown(qint64 pid, quint64 id);
+bool isShown(qint64 pid, quint64 id);
 
 // Waits until a condition holds, checking it again and again (and letting
 // the test's own event loop run in between); false when it never does.
-bool WaitFor(const std::function<bool()> &condition);
+bool waitFor(const std::function<bool()> &condition);
 
 // Gives the window the keyboard focus unless it has it, as a window
 // manager does for the window a user turns to. Without a window manager
 // the X server sends the keys of a closed window's successor to whatever
 // lies under the pointer, so every key press goes through this first.
-bool FocusWindow(quint64 id);
+bool focusWindow(quint64 id);
 
 // Mouse and keys, in screen coordinates. The X server delivers them to
 // whatever is under the pointer or has the focus, as it would a user's.
-bool Click(QPoint screen);
-bool Press(QPoint screen);
-bool Release(QPoint screen);
-bool Keys(const QStringList &keys);  // xdotool key names: Return, ctrl+a ...
-bool Type(const QString &text);
+bool click(QPoint screen);
+bool press(QPoint screen);
+bool release(QPoint screen);
+bool sendKeys(const QStringList &keys);  // xdotool key names: Return, ctrl+a ...
+bool typeText(const QString &text);
 
 // Binds the Russian letters to spare keys of the server's keymap, so
 // "xdotool type" reaches them without remapping keys on the fly (which
 // races with the program reading the keymap and loses letters). The map
 // lasts while any client stays connected to the server.
-bool InstallRussianLetters();
+bool installRussianLetters();
 
 // The top-level window the pointer is over once moved to this point (the
 // root window where no window takes the point). Shapes count.
-std::optional<quint64> WindowAt(QPoint screen);
+std::optional<quint64> windowAt(QPoint screen);
 
 // The whole screen as the user sees it.
-QImage GrabScreen();
+QImage grabScreen();
 
 // Grabs the screen until the area shows something (not all one colour)
 // and two grabs in a row agree on it, so the painting is done.
-std::optional<QImage> GrabSettledScreen(const QRect &area);
+std::optional<QImage> grabSettledScreen(const QRect &area);
 
 // Runs `copy` (keys that make the program copy something) and waits for
 // the program to put it on the clipboard; then reads it from there.
-std::optional<QString> CopiedText(const std::function<bool()> &copy);
+std::optional<QString> copiedText(const std::function<bool()> &copy);
 
 // Mapped, named top-level windows on the whole display (any client).
-QStringList NamedTopLevelWindows();
+QStringList namedTopLevelWindows();
 
-}  // namespace velarin::e2e
+}  // namespace velarin::testing

@@ -6,63 +6,63 @@
 #include <QScreen>
 #include <QTest>
 
-#include "test/scoring.h"
 #include "autotests/windows/e2e/desktop.h"
 #include "autotests/windows/e2e/program_layout.h"
 #include "autotests/windows/e2e/program_run.h"
 #include "autotests/windows/e2e/user.h"
+#include "test/scoring.h"
 
 using namespace Qt::StringLiterals;
 using namespace velarin;
-using namespace velarin::e2e;
+using namespace velarin::testing;
 
 namespace {
 
 // The addresses as this build sets them, spelled out here rather than
 // taken from the program's own code.
-QString MakerHost()
+QString makerHost()
 {
     return QString::fromUtf8(VELARIN_MAKER_HOST);
 }
-QString SponsorHost()
+QString sponsorHost()
 {
     return QString::fromUtf8(VELARIN_SPONSOR_HOST);
 }
-QString Partner()
+QString partner()
 {
     return QString::fromUtf8(VELARIN_SPONSOR_PARTNER);
 }
 
-QString ConsultationPage()
+QString consultationPage()
 {
-    return u"http://"_s + MakerHost() + u"/consult.htm"_s;
+    return u"http://"_s + makerHost() + u"/consult.htm"_s;
 }
-QString MakersHomePage()
+QString makersHomePage()
 {
-    return u"http://"_s + MakerHost() + u"/"_s;
+    return u"http://"_s + makerHost() + u"/"_s;
 }
-QString MakersMailbox()
+QString makersMailbox()
 {
     return u"mailto:"_s + QString::fromUtf8(VELARIN_MAKER_MAILBOX);
 }
-QString SponsorPriceList()
+QString sponsorPriceList()
 {
-    return u"http://"_s + SponsorHost() + u"/porta.phtml?from="_s + Partner() + u"&to=price4.htm"_s;
+    return u"http://"_s + sponsorHost() + u"/porta.phtml?from="_s + partner() + u"&to=price4.htm"_s;
 }
-QString SponsorPartnerPage()
+QString sponsorPartnerPage()
 {
-    return u"http://"_s + SponsorHost() + u"/partner.phtml?from="_s + Partner();
+    return u"http://"_s + sponsorHost() + u"/partner.phtml?from="_s + partner();
 }
 
 // Whether a window, frame and all, stands in the middle of the screen (to
 // the pixel the halving of an odd size allows).
-bool Centred(const XWindow &window)
+bool centred(const XWindow &window)
 {
     const QPoint offset = window.frame.center() - QGuiApplication::primaryScreen()->geometry().center();
     return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
 }
 
-QByteArray Where(const XWindow &window)
+QByteArray where(const XWindow &window)
 {
     const QRect f = window.frame;
     const QRect g = window.geometry;
@@ -78,18 +78,18 @@ QByteArray Where(const XWindow &window)
 }
 
 // Where the window's frame stands now.
-std::optional<QPoint> FrameNow(qint64 pid, quint64 id)
+std::optional<QPoint> frameNow(qint64 pid, quint64 id)
 {
-    for (const XWindow &window : VisibleWindows(pid)) {
+    for (const XWindow &window : visibleWindows(pid)) {
         if (window.id == id)
             return window.frame.topLeft();
     }
     return std::nullopt;
 }
 
-bool LinksBecome(const ProgramRun &run, const QStringList &expected)
+bool linksBecome(const ProgramRun &run, const QStringList &expected)
 {
-    return WaitFor([&] { return run.openedLinks() == expected; });
+    return waitFor([&] { return run.openedLinks() == expected; });
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ private slots:
 void KeyboardTest::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run me through autotests/with-xvfb.sh");
-    QVERIFY2(InstallRussianLetters(), "xkbcomp could not load the keymap with Russian letters");
+    QVERIFY2(installRussianLetters(), "xkbcomp could not load the keymap with Russian letters");
 }
 
 void KeyboardTest::mainAndSponsorWindowsByKeyboard()
@@ -116,31 +116,31 @@ void KeyboardTest::mainAndSponsorWindowsByKeyboard()
     ProgramRun run;
     User user(run);
     QVERIFY2(run.start(), qPrintable(run.problem()));
-    QVERIFY2(Centred(run.mainWindow()), Where(run.mainWindow()));
+    QVERIFY2(centred(run.mainWindow()), where(run.mainWindow()));
 
     // The main window opens with the focus on the information button.
     const std::optional<XWindow> sponsor = user.pressFor(run.mainWindow(), {u"Return"_s}, layout::kSponsorWindow);
     QVERIFY2(sponsor, qPrintable(user.problem()));
-    QVERIFY2(Centred(*sponsor), Where(*sponsor));
+    QVERIFY2(centred(*sponsor), where(*sponsor));
 
     // The sponsor window opens on its first sponsor button: the message
     // first, the partner page only once it is dismissed.
     const std::optional<XWindow> message = user.pressFor(*sponsor, {u"Return"_s}, layout::kApplicationTitle);
     QVERIFY2(message, qPrintable(user.problem()));
-    QVERIFY2(Centred(*message), Where(*message));
+    QVERIFY2(centred(*message), where(*message));
     QCOMPARE(run.openedLinks(), QStringList{});
     QVERIFY2(user.dismiss(*message), qPrintable(user.problem()));
-    QVERIFY(LinksBecome(run, {SponsorPartnerPage()}));
-    QVERIFY(IsShown(run.pid(), sponsor->id));
+    QVERIFY(linksBecome(run, {sponsorPartnerPage()}));
+    QVERIFY(isShown(run.pid(), sponsor->id));
 
     // Moved away (as a window manager would on a drag) and closed with
     // Escape, it comes back where it was left, not centred again.
     const QPoint movedTo{40, 30};
-    QVERIFY(Xdotool(
+    QVERIFY(xdotool(
         {u"windowmove"_s, QString::number(sponsor->id), QString::number(movedTo.x()), QString::number(movedTo.y())}));
     std::optional<QPoint> leftAt;
-    QVERIFY(WaitFor([&] {
-        leftAt = FrameNow(run.pid(), sponsor->id);
+    QVERIFY(waitFor([&] {
+        leftAt = frameNow(run.pid(), sponsor->id);
         return leftAt && *leftAt != sponsor->frame.topLeft();
     }));
     QVERIFY(user.press(*sponsor, {u"Escape"_s}));
@@ -152,12 +152,12 @@ void KeyboardTest::mainAndSponsorWindowsByKeyboard()
     // Tab to the leave button; Enter there closes the window.
     QVERIFY(user.press(*again, {u"Tab"_s, u"Return"_s}));
     QVERIFY2(user.waitUntilGone(*again), qPrintable(user.problem()));
-    QCOMPARE(run.openedLinks(), QStringList{SponsorPartnerPage()});
+    QCOMPARE(run.openedLinks(), QStringList{sponsorPartnerPage()});
 
     // Back on the main window: Tab reaches the start button.
     const std::optional<XWindow> test = user.pressFor(run.mainWindow(), {u"Tab"_s, u"Return"_s}, layout::kTestWindow);
     QVERIFY2(test, qPrintable(user.problem()));
-    QVERIFY(Click(test->at(layout::kTestExitButton)));
+    QVERIFY(click(test->at(layout::kTestExitButton)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
 }
 
@@ -168,7 +168,7 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
     QVERIFY2(run.start(), qPrintable(run.problem()));
     const std::optional<XWindow> test = user.openTestWindow();
     QVERIFY2(test, qPrintable(user.problem()));
-    QVERIFY2(Centred(*test), Where(*test));
+    QVERIFY2(centred(*test), where(*test));
 
     // The test window has no cancel button: Escape leaves it open (were it
     // closed, the main window would close behind it and the run end). It
@@ -183,14 +183,14 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
 
     // Into the list with the mouse, the first statement ticked with the
     // space bar, then Enter from the list: the results of that tick.
-    QVERIFY(Click(test->at(layout::TextOfRow(0))));
+    QVERIFY(click(test->at(layout::textOfRow(0))));
     const std::optional<XWindow> results = user.pressFor(*test, {u"space"_s, u"Return"_s}, layout::kResultsWindow);
     QVERIFY2(results, qPrintable(user.problem()));
-    QVERIFY2(Centred(*results), Where(*results));
+    QVERIFY2(centred(*results), where(*results));
 
     // The results window opens on the consultation button.
     QVERIFY(user.press(*results, {u"Return"_s}));
-    QVERIFY(LinksBecome(run, {ConsultationPage()}));
+    QVERIFY(linksBecome(run, {consultationPage()}));
     TAnswerSet firstOnly{};
     firstOnly[0] = true;
     QCOMPARE(user.fieldText(*results, layout::kCorrectField),
@@ -204,7 +204,7 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
         layout::kApplicationTitle);
     QVERIFY2(help, qPrintable(user.problem()));
     QVERIFY2(user.dismiss(*help), qPrintable(user.problem()));
-    QCOMPARE(run.openedLinks(), QStringList{ConsultationPage()});
+    QCOMPARE(run.openedLinks(), QStringList{consultationPage()});
     QCOMPARE(run.filesBesideProgram(), QStringList{});
 
     // The next stop is the exit button.
@@ -225,35 +225,35 @@ void KeyboardTest::everyLinkOpensItsAddress()
     QVERIFY2(message, qPrintable(user.problem()));
     QCOMPARE(run.openedLinks(), QStringList{});
     QVERIFY2(user.dismiss(*message), qPrintable(user.problem()));
-    QVERIFY(LinksBecome(run, {SponsorPartnerPage()}));
-    QVERIFY(Click(sponsor->at(layout::kLeaveButton)));
+    QVERIFY(linksBecome(run, {sponsorPartnerPage()}));
+    QVERIFY(click(sponsor->at(layout::kLeaveButton)));
     QVERIFY2(user.waitUntilGone(*sponsor), qPrintable(user.problem()));
 
     // Test window: the two advert cards.
     const std::optional<XWindow> test = user.openTestWindow();
     QVERIFY2(test, qPrintable(user.problem()));
-    QVERIFY(Click(test->at(layout::kDetectorCard)));
-    QVERIFY(LinksBecome(run, {SponsorPartnerPage(), SponsorPriceList()}));
-    QVERIFY(Click(test->at(layout::kSiteCard)));
-    QVERIFY(LinksBecome(run, {SponsorPartnerPage(), SponsorPriceList(), MakersHomePage()}));
+    QVERIFY(click(test->at(layout::kDetectorCard)));
+    QVERIFY(linksBecome(run, {sponsorPartnerPage(), sponsorPriceList()}));
+    QVERIFY(click(test->at(layout::kSiteCard)));
+    QVERIFY(linksBecome(run, {sponsorPartnerPage(), sponsorPriceList(), makersHomePage()}));
 
     // About window: the developer's name; the window stays open.
     const std::optional<XWindow> about = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
     QVERIFY2(about, qPrintable(user.problem()));
-    QVERIFY(Click(about->at(layout::kDeveloperLabel)));
-    QVERIFY(LinksBecome(run, {SponsorPartnerPage(), SponsorPriceList(), MakersHomePage(), MakersMailbox()}));
-    QVERIFY(IsShown(run.pid(), about->id));
-    QVERIFY(Click(about->at(layout::kAboutOkButton)));
+    QVERIFY(click(about->at(layout::kDeveloperLabel)));
+    QVERIFY(linksBecome(run, {sponsorPartnerPage(), sponsorPriceList(), makersHomePage(), makersMailbox()}));
+    QVERIFY(isShown(run.pid(), about->id));
+    QVERIFY(click(about->at(layout::kAboutOkButton)));
     QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
 
     // Results window: the consultation button.
     const std::optional<XWindow> results = user.openResults(*test);
     QVERIFY2(results, qPrintable(user.problem()));
-    QVERIFY(Click(results->at(layout::kConsultationButton)));
-    QVERIFY(LinksBecome(
-        run, {SponsorPartnerPage(), SponsorPriceList(), MakersHomePage(), MakersMailbox(), ConsultationPage()}));
+    QVERIFY(click(results->at(layout::kConsultationButton)));
+    QVERIFY(linksBecome(
+        run, {sponsorPartnerPage(), sponsorPriceList(), makersHomePage(), makersMailbox(), consultationPage()}));
 
-    QVERIFY(Click(results->at(layout::kResultsExitButton)));
+    QVERIFY(click(results->at(layout::kResultsExitButton)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
 }
 

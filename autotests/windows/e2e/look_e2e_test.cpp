@@ -15,7 +15,7 @@
 #include "autotests/windows/e2e/user.h"
 
 using namespace Qt::StringLiterals;
-using namespace velarin::e2e;
+using namespace velarin::testing;
 
 namespace {
 
@@ -36,21 +36,21 @@ struct ShapedWindow
     QList<QPoint> inside;
 };
 
-ShapedWindow MainShape()
+ShapedWindow mainShape()
 {
     return {layout::kMainSize,
             {{1, 1}, {489, 1}, {1, 339}, {489, 339}, {500, 180}, {250, 350}, {505, 355}},
             {{250, 170}, {60, 3}, {3, 60}, {488, 170}, {250, 338}}};
 }
 
-ShapedWindow TestShape()
+ShapedWindow testShape()
 {
     return {layout::kTestSize,
             {{1, 1}, {686, 1}, {1, 517}, {686, 517}, {698, 270}, {350, 530}, {700, 530}},
             {{350, 270}, {350, 2}, {2, 270}, {686, 270}, {350, 517}}};
 }
 
-ShapedWindow ResultsShape()
+ShapedWindow resultsShape()
 {
     return {layout::kResultsSize,
             {{1, 1}, {557, 1}, {1, 479}, {557, 479}, {570, 250}, {280, 495}, {575, 495}},
@@ -58,9 +58,9 @@ ShapedWindow ResultsShape()
 }
 
 // The screen once the window has painted; kept as a PNG when asked for.
-std::optional<QImage> Look(const XWindow &window, const QString &shotName)
+std::optional<QImage> look(const XWindow &window, const QString &shotName)
 {
-    std::optional<QImage> screen = GrabSettledScreen(window.geometry);
+    std::optional<QImage> screen = grabSettledScreen(window.geometry);
     const QString folder = qEnvironmentVariable("VELARIN_SHOTS_DIR");
     if (screen && !folder.isEmpty() && QDir().mkpath(folder))
         screen->save(QDir(folder).filePath(shotName + u".png"_s));
@@ -70,7 +70,7 @@ std::optional<QImage> Look(const XWindow &window, const QString &shotName)
 // Checks the shape on the screen and for the pointer: where it is cut
 // away, what lay beneath (the black desktop or another window) still
 // shows and the pointer goes through. Empty when right.
-QString ShapeProblems(const QImage &beneath, const QImage &screen, const XWindow &window, const ShapedWindow &shape)
+QString shapeProblems(const QImage &beneath, const QImage &screen, const XWindow &window, const ShapedWindow &shape)
 {
     QString problems;
     if (window.geometry.size() != shape.size)
@@ -78,20 +78,20 @@ QString ShapeProblems(const QImage &beneath, const QImage &screen, const XWindow
     for (QPoint p : shape.cutAway) {
         if (screen.pixel(window.at(p)) != beneath.pixel(window.at(p)))
             problems += u"(%1, %2) is not cut away; "_s.arg(p.x()).arg(p.y());
-        if (WindowAt(window.at(p)) == window.id)
+        if (windowAt(window.at(p)) == window.id)
             problems += u"(%1, %2) takes the pointer; "_s.arg(p.x()).arg(p.y());
     }
     for (QPoint p : shape.inside) {
         if (screen.pixel(window.at(p)) == beneath.pixel(window.at(p)))
             problems += u"(%1, %2) shows what is beneath; "_s.arg(p.x()).arg(p.y());
-        if (WindowAt(window.at(p)) != window.id)
+        if (windowAt(window.at(p)) != window.id)
             problems += u"(%1, %2) does not take the pointer; "_s.arg(p.x()).arg(p.y());
     }
     return problems;
 }
 
 // How many pixels of the area show the switch's red lamp.
-int LampPixels(const QImage &screen, const QRect &area)
+int lampPixels(const QImage &screen, const QRect &area)
 {
     int lamp = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -104,9 +104,9 @@ int LampPixels(const QImage &screen, const QRect &area)
     return lamp;
 }
 
-bool LampLit(const XWindow &main)
+bool lampLit(const XWindow &main)
 {
-    return LampPixels(GrabScreen(), kExitSwitchArea.translated(main.geometry.topLeft())) > 0;
+    return lampPixels(grabScreen(), kExitSwitchArea.translated(main.geometry.topLeft())) > 0;
 }
 
 }  // namespace
@@ -131,53 +131,53 @@ void LookTest::roundedWindowsOverTheDesktop()
 {
     ProgramRun run;
     User user(run);
-    const QImage desktop = GrabScreen();
+    const QImage desktop = grabScreen();
     QCOMPARE(desktop.pixel(512, 384), qRgb(0, 0, 0));
     QVERIFY2(run.start(), qPrintable(run.problem()));
     const XWindow &main = run.mainWindow();
 
-    std::optional<QImage> screen = Look(main, u"1-main"_s);
+    std::optional<QImage> screen = look(main, u"1-main"_s);
     QVERIFY2(screen, "the main window never finished painting");
-    QCOMPARE(ShapeProblems(desktop, *screen, main, MainShape()), QString());
+    QCOMPARE(shapeProblems(desktop, *screen, main, mainShape()), QString());
 
     const std::optional<XWindow> sponsor = user.clickFor(main, layout::kInfoButton, layout::kSponsorWindow);
     QVERIFY2(sponsor, qPrintable(user.problem()));
-    QVERIFY(Look(*sponsor, u"2-sponsor"_s));
-    QVERIFY(Click(sponsor->at(layout::kLeaveButton)));
+    QVERIFY(look(*sponsor, u"2-sponsor"_s));
+    QVERIFY(click(sponsor->at(layout::kLeaveButton)));
     QVERIFY2(user.waitUntilGone(*sponsor), qPrintable(user.problem()));
 
     // A click inside the information button's square but outside its disc
     // does nothing: the start button, clicked next, still answers (a
     // sponsor window opened by the first click would have taken it).
-    QVERIFY(Click(main.at(layout::kInfoButtonCorner)));
-    const std::optional<QImage> beneathTest = GrabSettledScreen(main.geometry);
+    QVERIFY(click(main.at(layout::kInfoButtonCorner)));
+    const std::optional<QImage> beneathTest = grabSettledScreen(main.geometry);
     QVERIFY(beneathTest);
     const std::optional<XWindow> test = user.openTestWindow();
     QVERIFY2(test, qPrintable(user.problem()));
-    for (const XWindow &window : VisibleWindows(run.pid()))
+    for (const XWindow &window : visibleWindows(run.pid()))
         QVERIFY2(window.name != layout::kSponsorWindow, "the click outside the disc opened the window");
 
-    screen = Look(*test, u"3-test"_s);
+    screen = look(*test, u"3-test"_s);
     QVERIFY2(screen, "the test window never finished painting");
-    QCOMPARE(ShapeProblems(*beneathTest, *screen, *test, TestShape()), QString());
+    QCOMPARE(shapeProblems(*beneathTest, *screen, *test, testShape()), QString());
     QCOMPARE(screen->pixel(test->at(350, 2)), kGreen);
 
     const std::optional<XWindow> about = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
     QVERIFY2(about, qPrintable(user.problem()));
-    QVERIFY(Look(*about, u"4-about"_s));
-    QVERIFY(Click(about->at(layout::kAboutOkButton)));
+    QVERIFY(look(*about, u"4-about"_s));
+    QVERIFY(click(about->at(layout::kAboutOkButton)));
     QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
 
-    const std::optional<QImage> beneathResults = GrabSettledScreen(test->geometry);
+    const std::optional<QImage> beneathResults = grabSettledScreen(test->geometry);
     QVERIFY(beneathResults);
     const std::optional<XWindow> results = user.openResults(*test);
     QVERIFY2(results, qPrintable(user.problem()));
-    screen = Look(*results, u"5-results"_s);
+    screen = look(*results, u"5-results"_s);
     QVERIFY2(screen, "the results window never finished painting");
-    QCOMPARE(ShapeProblems(*beneathResults, *screen, *results, ResultsShape()), QString());
+    QCOMPARE(shapeProblems(*beneathResults, *screen, *results, resultsShape()), QString());
     QCOMPARE(screen->pixel(results->at(280, 2)), kBlue);
 
-    QVERIFY(Click(results->at(layout::kResultsExitButton)));
+    QVERIFY(click(results->at(layout::kResultsExitButton)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
 }
 
@@ -185,9 +185,9 @@ void LookTest::exitSwitchClickEndsTheRun()
 {
     ProgramRun run;
     QVERIFY2(run.start(), qPrintable(run.problem()));
-    QVERIFY(Click(run.mainWindow().at(layout::kExitSwitch)));
+    QVERIFY(click(run.mainWindow().at(layout::kExitSwitch)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
-    QCOMPARE(NamedTopLevelWindows(), QStringList{});
+    QCOMPARE(namedTopLevelWindows(), QStringList{});
 }
 
 void LookTest::exitSwitchReleasedOutsideStaysOn()
@@ -196,25 +196,25 @@ void LookTest::exitSwitchReleasedOutsideStaysOn()
     User user(run);
     QVERIFY2(run.start(), qPrintable(run.problem()));
     const XWindow &main = run.mainWindow();
-    QVERIFY2(GrabSettledScreen(main.geometry), "the main window never finished painting");
-    QVERIFY2(!LampLit(main), "the switch starts on");
+    QVERIFY2(grabSettledScreen(main.geometry), "the main window never finished painting");
+    QVERIFY2(!lampLit(main), "the switch starts on");
 
     // Held down, the switch shows its lamp; released off it, it stays on.
     // The press gave it the focus, yet no key acts on it. The run goes on:
     // the information button still answers.
-    QVERIFY(Press(main.at(layout::kExitSwitch)));
-    QVERIFY2(WaitFor([&] { return LampLit(main); }), "pressing the switch does not turn it on");
-    QVERIFY(Release(main.at(250, 100)));
+    QVERIFY(press(main.at(layout::kExitSwitch)));
+    QVERIFY2(waitFor([&] { return lampLit(main); }), "pressing the switch does not turn it on");
+    QVERIFY(release(main.at(250, 100)));
     QVERIFY(user.press(main, {u"space"_s, u"Return"_s}));
     const std::optional<XWindow> sponsor = user.clickFor(main, layout::kInfoButton, layout::kSponsorWindow);
     QVERIFY2(sponsor, qPrintable(user.problem()));
     QVERIFY(user.press(*sponsor, {u"Escape"_s}));
     QVERIFY2(user.waitUntilGone(*sponsor), qPrintable(user.problem()));
-    QVERIFY2(WaitFor([&] { return LampLit(main); }), "the switch went off");
+    QVERIFY2(waitFor([&] { return lampLit(main); }), "the switch went off");
 
     // The next press turns it off again; released on it, that is the click
     // that ends the run.
-    QVERIFY(Click(main.at(layout::kExitSwitch)));
+    QVERIFY(click(main.at(layout::kExitSwitch)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
 }
 

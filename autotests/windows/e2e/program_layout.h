@@ -9,7 +9,7 @@
 #include <QSize>
 #include <QString>
 
-namespace velarin::e2e::layout {
+namespace velarin::testing::layout {
 
 using namespace Qt::StringLiterals;
 
@@ -73,13 +73,13 @@ inline constexpr QPoint kLeaveButton{268, 312};
 inline constexpr QPoint kEarnButton{428, 312};
 
 // The point of a visible row (0 = the top one) in the window.
-inline constexpr QPoint CheckBoxOfRow(int row)
+inline constexpr QPoint checkBoxOfRow(int row)
 {
     return kListOrigin + QPoint(kCheckColumnMiddle, row * kRowHeight + kRowHeight / 2);
 }
-inline constexpr QPoint TextOfRow(int row)
+inline constexpr QPoint textOfRow(int row)
 {
     return kListOrigin + QPoint(kRowTextX, row * kRowHeight + kRowHeight / 2);
 }
 
-}  // namespace velarin::e2e::layout
+}  // namespace velarin::testing::layout

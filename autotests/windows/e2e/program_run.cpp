@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
-namespace velarin::e2e {
+namespace velarin::testing {
 
 namespace {
 
@@ -114,7 +114,7 @@ bool ProgramRun::start()
         m_problem = u"the program did not start: "_s + m_process.errorString();
         return false;
     }
-    const std::optional<XWindow> main = WaitForWindow(pid(), kMainWindowName);
+    const std::optional<XWindow> main = waitForWindow(pid(), kMainWindowName);
     if (!main) {
         m_problem = u"no main window appeared; the program said: "_s + errorOutput();
         return false;
@@ -190,4 +190,4 @@ QString ProgramRun::errorOutput()
     return m_errorOutput;
 }
 
-}  // namespace velarin::e2e
+}  // namespace velarin::testing

@@ -24,7 +24,7 @@
 
 #include "autotests/windows/e2e/desktop.h"
 
-namespace velarin::e2e {
+namespace velarin::testing {
 
 class ProgramRun
 {
@@ -81,4 +81,4 @@ private:
     QString m_errorOutput;
 };
 
-}  // namespace velarin::e2e
+}  // namespace velarin::testing

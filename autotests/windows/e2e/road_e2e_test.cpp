@@ -13,21 +13,21 @@
 #include <fstream>
 #include <set>
 
-#include "test/scoring.h"
 #include "autotests/windows/e2e/desktop.h"
 #include "autotests/windows/e2e/program_layout.h"
 #include "autotests/windows/e2e/program_run.h"
 #include "autotests/windows/e2e/user.h"
+#include "test/scoring.h"
 
 using namespace Qt::StringLiterals;
 using namespace velarin;
-using namespace velarin::e2e;
+using namespace velarin::testing;
 
 namespace {
 
 // The four texts the results window shows for these ticks, as the scoring
 // gives them.
-QStringList ExpectedResults(const std::set<int> &tickedRows)
+QStringList expectedResults(const std::set<int> &tickedRows)
 {
     TAnswerSet answers{};
     for (int row : tickedRows)
@@ -38,7 +38,7 @@ QStringList ExpectedResults(const std::set<int> &tickedRows)
 }
 
 // What the results window's four read-only fields show.
-std::optional<QStringList> ShownResults(User &user, const XWindow &results)
+std::optional<QStringList> shownResults(User &user, const XWindow &results)
 {
     QStringList shown;
     for (QPoint field : {layout::kCorrectField, layout::kIncorrectField, layout::kScoreField, layout::kGradeField}) {
@@ -50,12 +50,12 @@ std::optional<QStringList> ShownResults(User &user, const XWindow &results)
     return shown;
 }
 
-std::string Utf8(const QString &text)
+std::string utf8(const QString &text)
 {
     return text.toStdString();
 }
 
-QByteArray BytesOf(const std::filesystem::path &file)
+QByteArray bytesOf(const std::filesystem::path &file)
 {
     std::ifstream in(file, std::ios::binary);
     return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
@@ -63,7 +63,7 @@ QByteArray BytesOf(const std::filesystem::path &file)
 
 // Whether the whole window, frame and all, stands in the middle of the
 // screen (to the pixel the halving of an odd size allows) and on it.
-bool CentredOnScreen(const XWindow &window)
+bool centredOnScreen(const XWindow &window)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint offset = window.frame.center() - screen.center();
@@ -89,7 +89,7 @@ private slots:
 void RoadTest::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run me through autotests/with-xvfb.sh");
-    QVERIFY2(InstallRussianLetters(), "xkbcomp could not load the keymap with Russian letters");
+    QVERIFY2(installRussianLetters(), "xkbcomp could not load the keymap with Russian letters");
 }
 
 void RoadTest::wholeRoadWithRussianName()
@@ -106,16 +106,16 @@ void RoadTest::wholeRoadWithRussianName()
     const std::set<int> ticked = {0, 2, 3, 7, 19};
     for (int row : {0, 2, 3, 7})
         QVERIFY2(user.flipRow(*test, row), qPrintable(user.problem()));
-    QVERIFY(Click(test->at(layout::TextOfRow(1))));
+    QVERIFY(click(test->at(layout::textOfRow(1))));
     QVERIFY2(user.press(*test, {u"End"_s, u"space"_s}), qPrintable(user.problem()));
 
     const std::optional<XWindow> results = user.openResults(*test);
     QVERIFY2(results, qPrintable(user.problem()));
-    QVERIFY2(IsShown(run.pid(), test->id), "the test window must stay beneath the results");
+    QVERIFY2(isShown(run.pid(), test->id), "the test window must stay beneath the results");
 
-    const std::optional<QStringList> shown = ShownResults(user, *results);
+    const std::optional<QStringList> shown = shownResults(user, *results);
     QVERIFY2(shown, qPrintable(user.problem()));
-    QCOMPARE(*shown, ExpectedResults(ticked));
+    QCOMPARE(*shown, expectedResults(ticked));
 
     const QString name = u"Анна"_s;
     QVERIFY2(user.typeInto(*results, layout::kNameField, name), qPrintable(user.problem()));
@@ -123,24 +123,24 @@ void RoadTest::wholeRoadWithRussianName()
     QVERIFY2(user.typeInto(*results, layout::kSexField, u"ж"_s), qPrintable(user.problem()));
     QVERIFY2(user.typeInto(*results, layout::kJobField, u"врач"_s), qPrintable(user.problem()));
 
-    QVERIFY(Click(results->at(layout::kSaveButton)));
+    QVERIFY(click(results->at(layout::kSaveButton)));
     const std::optional<XWindow> confirmation = user.waitForMessage();
     QVERIFY2(confirmation, qPrintable(user.problem()));
 
     // The file is complete before the confirmation shows.
     const QByteArray expected =
-        RecordFileBytes(RecordBlock(Utf8(name), "25", "ж", "врач", Utf8(shown->at(0)), Utf8(shown->at(2))));
+        recordFileBytes(recordBlock(utf8(name), "25", "ж", "врач", utf8(shown->at(0)), utf8(shown->at(2))));
     QVERIFY(!expected.isEmpty());
     QCOMPARE(run.filesBesideProgram(), QStringList{u"Анна.lst"_s});
-    QCOMPARE(FileBytes(QDir(run.programFolder()).filePath(u"Анна.lst"_s)), expected);
+    QCOMPARE(fileBytes(QDir(run.programFolder()).filePath(u"Анна.lst"_s)), expected);
     QCOMPARE(expected.count("\r\n"), 7);
 
     QVERIFY2(user.dismiss(*confirmation), qPrintable(user.problem()));
-    QVERIFY(IsShown(run.pid(), results->id));
+    QVERIFY(isShown(run.pid(), results->id));
 
-    QVERIFY(Click(results->at(layout::kResultsExitButton)));
+    QVERIFY(click(results->at(layout::kResultsExitButton)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
-    QCOMPARE(NamedTopLevelWindows(), QStringList{});
+    QCOMPARE(namedTopLevelWindows(), QStringList{});
     QCOMPARE(run.openedLinks(), QStringList{});
 }
 
@@ -153,9 +153,9 @@ void RoadTest::exitFromTestWindowEndsProgram()
     QVERIFY2(test, qPrintable(user.problem()));
     QVERIFY(user.flipRow(*test, 0));
 
-    QVERIFY(Click(test->at(layout::kTestExitButton)));
+    QVERIFY(click(test->at(layout::kTestExitButton)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
-    QCOMPARE(NamedTopLevelWindows(), QStringList{});
+    QCOMPARE(namedTopLevelWindows(), QStringList{});
     QCOMPARE(run.filesBesideProgram(), QStringList{});
 }
 
@@ -181,18 +181,18 @@ void RoadTest::ticksSurviveAboutWindow()
         const std::optional<XWindow> about = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
         QVERIFY2(about, qPrintable(user.problem()));
         QCOMPARE(about->frame.topLeft(), layout::kAboutPosition);
-        QVERIFY(Click(about->at(layout::kAboutOkButton)));
+        QVERIFY(click(about->at(layout::kAboutOkButton)));
         QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
     }
 
     QVERIFY(user.flipRow(*test, 9));
     const std::optional<XWindow> results = user.openResults(*test);
     QVERIFY2(results, qPrintable(user.problem()));
-    const std::optional<QStringList> shown = ShownResults(user, *results);
+    const std::optional<QStringList> shown = shownResults(user, *results);
     QVERIFY2(shown, qPrintable(user.problem()));
-    QCOMPARE(*shown, ExpectedResults({1, 4, 5, 9}));
+    QCOMPARE(*shown, expectedResults({1, 4, 5, 9}));
 
-    QVERIFY(Click(results->at(layout::kResultsExitButton)));
+    QVERIFY(click(results->at(layout::kResultsExitButton)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
 }
 
@@ -211,25 +211,25 @@ void RoadTest::recordGrowsOverSavesAndAfterFailedSave()
     QVERIFY(user.typeInto(*results, layout::kAgeField, u"25"_s));
     QVERIFY(user.typeInto(*results, layout::kSexField, u"ж"_s));
     QVERIFY(user.typeInto(*results, layout::kJobField, u"врач"_s));
-    const std::vector<std::string> anna = RecordBlock("Анна", "25", "ж", "врач", "9", "44 из 100 баллов");
+    const std::vector<std::string> anna = recordBlock("Анна", "25", "ж", "врач", "9", "44 из 100 баллов");
     const QString annaFile = QDir(run.programFolder()).filePath(u"Анна.lst"_s);
 
     // Saved twice without changes: the same file, the block twice.
     for (int save = 1; save <= 2; ++save) {
-        QVERIFY(Click(results->at(layout::kSaveButton)));
+        QVERIFY(click(results->at(layout::kSaveButton)));
         const std::optional<XWindow> confirmation = user.waitForMessage();
         QVERIFY2(confirmation, qPrintable(user.problem()));
         QVERIFY2(user.dismiss(*confirmation), qPrintable(user.problem()));
     }
     std::vector<std::string> lines = anna;
     lines.insert(lines.end(), anna.begin(), anna.end());
-    QCOMPARE(FileBytes(annaFile), RecordFileBytes(lines));
-    QCOMPARE(RecordFileBytes(lines).count("\r\n"), 14);
+    QCOMPARE(fileBytes(annaFile), recordFileBytes(lines));
+    QCOMPARE(recordFileBytes(lines).count("\r\n"), 14);
 
     // A name the file system cannot take: the error box, nothing written.
     const QString badName = u"Ан/на"_s;
     QVERIFY(user.typeInto(*results, layout::kNameField, badName));
-    QVERIFY(Click(results->at(layout::kSaveButton)));
+    QVERIFY(click(results->at(layout::kSaveButton)));
     const std::optional<XWindow> error = user.waitForMessage();
     QVERIFY2(error, qPrintable(user.problem()));
     const std::optional<QString> errorText = user.errorBoxText(*error);
@@ -242,19 +242,19 @@ void RoadTest::recordGrowsOverSavesAndAfterFailedSave()
     // Fixed name: the new file holds every block so far, the refused one
     // included; the earlier file is left as it was.
     QVERIFY(user.typeInto(*results, layout::kNameField, u"Борис"_s));
-    QVERIFY(Click(results->at(layout::kSaveButton)));
+    QVERIFY(click(results->at(layout::kSaveButton)));
     const std::optional<XWindow> confirmation = user.waitForMessage();
     QVERIFY2(confirmation, qPrintable(user.problem()));
-    const std::vector<std::string> refused = RecordBlock(Utf8(badName), "25", "ж", "врач", "9", "44 из 100 баллов");
-    const std::vector<std::string> boris = RecordBlock("Борис", "25", "ж", "врач", "9", "44 из 100 баллов");
+    const std::vector<std::string> refused = recordBlock(utf8(badName), "25", "ж", "врач", "9", "44 из 100 баллов");
+    const std::vector<std::string> boris = recordBlock("Борис", "25", "ж", "врач", "9", "44 из 100 баллов");
     lines.insert(lines.end(), refused.begin(), refused.end());
     lines.insert(lines.end(), boris.begin(), boris.end());
-    QCOMPARE(FileBytes(QDir(run.programFolder()).filePath(u"Борис.lst"_s)), RecordFileBytes(lines));
+    QCOMPARE(fileBytes(QDir(run.programFolder()).filePath(u"Борис.lst"_s)), recordFileBytes(lines));
     QCOMPARE(run.filesBesideProgram(), (QStringList{u"Анна.lst"_s, u"Борис.lst"_s}));
-    QCOMPARE(FileBytes(annaFile).count("\r\n"), 14);
+    QCOMPARE(fileBytes(annaFile).count("\r\n"), 14);
     QVERIFY2(user.dismiss(*confirmation), qPrintable(user.problem()));
 
-    QVERIFY(Click(results->at(layout::kResultsExitButton)));
+    QVERIFY(click(results->at(layout::kResultsExitButton)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
 }
 
@@ -275,10 +275,10 @@ void RoadTest::refusedNamesWriteNothing()
 
     for (const QString &name : {u"../Анна"_s, u"Ан\\на"_s, u"C:Анна"_s, u"/tmp/Анна"_s}) {
         QVERIFY(user.typeInto(*results, layout::kNameField, name));
-        QVERIFY(Click(results->at(layout::kSaveButton)));
+        QVERIFY(click(results->at(layout::kSaveButton)));
         const std::optional<XWindow> error = user.waitForMessage();
         QVERIFY2(error, qPrintable(user.problem()));
-        QVERIFY(CentredOnScreen(*error));
+        QVERIFY(centredOnScreen(*error));
         const std::optional<QString> text = user.errorBoxText(*error);
         QVERIFY2(text, qPrintable(name + u": "_s + user.problem()));
         QCOMPARE(*text, u"Cannot create file "_s + folder + u'/' + name + u".lst."_s);
@@ -289,7 +289,7 @@ void RoadTest::refusedNamesWriteNothing()
     QCOMPARE(run.entriesOutsideProgram(), outsideBefore);
     QVERIFY(!QFileInfo::exists(u"/tmp/Анна.lst"_s));
 
-    QVERIFY(Click(results->at(layout::kResultsExitButton)));
+    QVERIFY(click(results->at(layout::kResultsExitButton)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
 }
 
@@ -307,29 +307,29 @@ void RoadTest::folderNamedInAnOldCodePage()
     QVERIFY2(results, qPrintable(user.problem()));
 
     QVERIFY2(user.typeInto(*results, layout::kNameField, u"Ольга"_s), qPrintable(user.problem()));
-    QVERIFY(Click(results->at(layout::kSaveButton)));
+    QVERIFY(click(results->at(layout::kSaveButton)));
     const std::optional<XWindow> confirmation = user.waitForMessage();
     QVERIFY2(confirmation, qPrintable(user.problem()));
-    QVERIFY(CentredOnScreen(*confirmation));
+    QVERIFY(centredOnScreen(*confirmation));
     QVERIFY2(user.dismiss(*confirmation), qPrintable(user.problem()));
-    QCOMPARE(BytesOf(run.programFolderPath() / Utf8(u"Ольга.lst"_s)),
-             RecordFileBytes(RecordBlock("Ольга", "", "", "", "9", "44 из 100 баллов")));
+    QCOMPARE(bytesOf(run.programFolderPath() / utf8(u"Ольга.lst"_s)),
+             recordFileBytes(recordBlock("Ольга", "", "", "", "9", "44 из 100 баллов")));
 
     // 126 Cyrillic letters take 252 bytes: with ".lst", one more than a
     // file name may have.
     const QString longName(126, u'ж');
     QVERIFY2(user.typeInto(*results, layout::kNameField, longName), qPrintable(user.problem()));
-    QVERIFY(Click(results->at(layout::kSaveButton)));
+    QVERIFY(click(results->at(layout::kSaveButton)));
     const std::optional<XWindow> error = user.waitForMessage();
     QVERIFY2(error, qPrintable(user.problem()));
-    QVERIFY(CentredOnScreen(*error));
+    QVERIFY(centredOnScreen(*error));
     const std::optional<QString> text = user.errorBoxText(*error);
     QVERIFY2(text, qPrintable(user.problem()));
     const QString folder = QDir(run.scratchFolder()).canonicalPath() + u"/\uFFFD\uFFFD\uFFFD\uFFFD"_s;
     QCOMPARE(*text, u"Cannot create file "_s + folder + u'/' + longName + u".lst."_s);
     QVERIFY2(user.dismiss(*error), qPrintable(user.problem()));
 
-    QVERIFY(Click(results->at(layout::kResultsExitButton)));
+    QVERIFY(click(results->at(layout::kResultsExitButton)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
 }
 

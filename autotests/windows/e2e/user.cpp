@@ -2,10 +2,10 @@
 
 #include <QFile>
 
-#include "results/cp1251.h"
 #include "autotests/windows/e2e/program_layout.h"
+#include "results/cp1251.h"
 
-namespace velarin::e2e {
+namespace velarin::testing {
 
 namespace {
 
@@ -25,7 +25,7 @@ bool User::fail(const QString &problem)
 
 std::optional<XWindow> User::waitFor(const QString &name)
 {
-    std::optional<XWindow> window = WaitForWindow(m_run.pid(), name, {m_run.mainWindow().id});
+    std::optional<XWindow> window = waitForWindow(m_run.pid(), name, {m_run.mainWindow().id});
     if (!window)
         fail(u"no window \""_s + name + u"\" came up"_s);
     return window;
@@ -33,7 +33,7 @@ std::optional<XWindow> User::waitFor(const QString &name)
 
 std::optional<XWindow> User::clickFor(const XWindow &window, QPoint point, const QString &name)
 {
-    if (!Click(window.at(point))) {
+    if (!click(window.at(point))) {
         fail(u"xdotool could not click"_s);
         return std::nullopt;
     }
@@ -42,9 +42,9 @@ std::optional<XWindow> User::clickFor(const XWindow &window, QPoint point, const
 
 bool User::press(const XWindow &window, const QStringList &keys)
 {
-    if (!FocusWindow(window.id))
+    if (!focusWindow(window.id))
         return fail(u"the window \""_s + window.name + u"\" could not get the focus"_s);
-    if (!Keys(keys))
+    if (!sendKeys(keys))
         return fail(u"xdotool could not press "_s + keys.join(u' '));
     return true;
 }
@@ -58,7 +58,7 @@ std::optional<XWindow> User::pressFor(const XWindow &window, const QStringList &
 
 bool User::waitUntilGone(const XWindow &window)
 {
-    if (WaitUntilHidden(m_run.pid(), window.id))
+    if (waitUntilHidden(m_run.pid(), window.id))
         return true;
     return fail(u"the window \""_s + window.name + u"\" stayed on the screen"_s);
 }
@@ -72,7 +72,7 @@ bool User::flipRow(const XWindow &testWindow, int row)
 {
     if (row < 0 || row >= layout::kWholeRowsInView)
         return fail(u"row %1 is not in view"_s.arg(row));
-    if (!Click(testWindow.at(layout::CheckBoxOfRow(row))))
+    if (!click(testWindow.at(layout::checkBoxOfRow(row))))
         return fail(u"xdotool could not click"_s);
     return true;
 }
@@ -84,8 +84,8 @@ std::optional<XWindow> User::openResults(const XWindow &testWindow)
 
 std::optional<QString> User::fieldText(const XWindow &window, QPoint field)
 {
-    std::optional<QString> text = CopiedText([&] {
-        return Click(window.at(field)) && press(window, {u"ctrl+a"_s, u"ctrl+c"_s});
+    std::optional<QString> text = copiedText([&] {
+        return click(window.at(field)) && press(window, {u"ctrl+a"_s, u"ctrl+c"_s});
     });
     if (!text)
         fail(u"nothing was copied from the field at %1, %2"_s.arg(field.x()).arg(field.y()));
@@ -95,9 +95,9 @@ std::optional<QString> User::fieldText(const XWindow &window, QPoint field)
 bool User::typeInto(const XWindow &window, QPoint field, const QString &text)
 {
     // Select all first, so the typing replaces what the field held.
-    if (!Click(window.at(field)) || !press(window, {u"ctrl+a"_s, u"BackSpace"_s}))
+    if (!click(window.at(field)) || !press(window, {u"ctrl+a"_s, u"BackSpace"_s}))
         return false;
-    if (!text.isEmpty() && !Type(text))
+    if (!text.isEmpty() && !typeText(text))
         return fail(u"xdotool could not type "_s + text);
     return true;
 }
@@ -112,8 +112,8 @@ std::optional<QString> User::errorBoxText(const XWindow &box)
     // The box's text can be selected with the mouse: a triple click on
     // its first line takes the whole paragraph, Ctrl+C copies it.
     const QPoint firstLine = box.at(box.geometry.width() / 2, kErrorTextFirstLine);
-    std::optional<QString> copied = CopiedText([&] {
-        return Xdotool({u"mousemove"_s, QString::number(firstLine.x()), QString::number(firstLine.y()), u"click"_s,
+    std::optional<QString> copied = copiedText([&] {
+        return xdotool({u"mousemove"_s, QString::number(firstLine.x()), QString::number(firstLine.y()), u"click"_s,
                         u"--repeat"_s, u"3"_s, u"1"_s})
             && press(box, {u"ctrl+c"_s});
     });
@@ -127,7 +127,7 @@ bool User::dismiss(const XWindow &box)
     return press(box, {u"Return"_s}) && waitUntilGone(box);
 }
 
-std::vector<std::string> RecordBlock(const std::string &name, const std::string &age, const std::string &sex,
+std::vector<std::string> recordBlock(const std::string &name, const std::string &age, const std::string &sex,
                                      const std::string &job, const std::string &correct, const std::string &scoreText)
 {
     return {"Name " + name,
@@ -139,11 +139,11 @@ std::vector<std::string> RecordBlock(const std::string &name, const std::string 
             "Total     " + scoreText};
 }
 
-QByteArray RecordFileBytes(const std::vector<std::string> &lines)
+QByteArray recordFileBytes(const std::vector<std::string> &lines)
 {
     QByteArray bytes;
     for (const std::string &line : lines) {
-        const std::optional<std::string> encoded = EncodeCp1251(line);
+        const std::optional<std::string> encoded = encodeCp1251(line);
         if (!encoded)
             return {};
         bytes += QByteArray::fromStdString(*encoded);
@@ -152,7 +152,7 @@ QByteArray RecordFileBytes(const std::vector<std::string> &lines)
     return bytes;
 }
 
-QByteArray FileBytes(const QString &path)
+QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -160,4 +160,4 @@ QByteArray FileBytes(const QString &path)
     return file.readAll();
 }
 
-}  // namespace velarin::e2e
+}  // namespace velarin::testing

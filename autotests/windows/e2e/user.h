@@ -16,7 +16,7 @@
 #include "autotests/windows/e2e/desktop.h"
 #include "autotests/windows/e2e/program_run.h"
 
-namespace velarin::e2e {
+namespace velarin::testing {
 
 class User
 {
@@ -66,14 +66,14 @@ private:
 
 // The seven lines of one saved block, UTF-8, as the record file holds
 // them: the labels with their blanks and the values as typed.
-std::vector<std::string> RecordBlock(const std::string &name, const std::string &age, const std::string &sex,
+std::vector<std::string> recordBlock(const std::string &name, const std::string &age, const std::string &sex,
                                      const std::string &job, const std::string &correct, const std::string &scoreText);
 
 // What a record file holding these lines consists of: each line in
 // Windows-1251, ended by CR LF. Empty when a line cannot be encoded.
-QByteArray RecordFileBytes(const std::vector<std::string> &lines);
+QByteArray recordFileBytes(const std::vector<std::string> &lines);
 
 // The bytes of a file (empty when it cannot be read).
-QByteArray FileBytes(const QString &path);
+QByteArray fileBytes(const QString &path);
 
-}  // namespace velarin::e2e
+}  // namespace velarin::testing

@@ -1,4 +1,4 @@
-#include "autotests/look/desktop_faces.h"
+#include "autotests/look/damaged_faces.h"
 
 #include "app/look/fonts.h"
 
@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QtEndian>
 
-namespace velarin::test {
+namespace velarin::testing {
 
 namespace {
 
@@ -61,4 +61,4 @@ QByteArray withTableNamedTwice(QByteArray face)
     return face;
 }
 
-}  // namespace velarin::test
+}  // namespace velarin::testing

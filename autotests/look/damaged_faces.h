@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-namespace velarin::test {
+namespace velarin::testing {
 
 // The bytes of ms_sans_serif.ttf; empty when it is not installed.
 QByteArray desktopBitmapFace();
@@ -19,4 +19,4 @@ QByteArray withTablesOverlapping(QByteArray face);
 // The bitmap scaling table renamed to the bitmap index's name.
 QByteArray withTableNamedTwice(QByteArray face);
 
-}  // namespace velarin::test
+}  // namespace velarin::testing
