@@ -18,11 +18,13 @@
 #include "app/font_files/font_tables.h"
 #include "app/font_files/strike_faces.h"
 #include "app/font_files/strike_tables.h"
+#include "app/font_files/table_offsets.h"
 
 namespace {
 
 using namespace velarin;
 using namespace velarin::detail;
+namespace eblc = offsets::eblc;
 
 constexpr int kGlyphCount = 6;  // glyph 0 has no image in either strike
 constexpr int kGlyphsKept = 40;  // of a real face's first strike
@@ -105,7 +107,7 @@ void writeSubtables(QByteArray &index, QByteArray &data, const std::vector<Subta
     for (const Subtable &subtable : subtables) {
         append<quint16>(index, quint16(subtable.first));
         append<quint16>(index, quint16(subtable.last));
-        append<quint32>(index, quint32(8 * subtables.size() + bodies.size()));
+        append<quint32>(index, quint32(eblc::kArrayEntrySize * subtables.size() + bodies.size()));
         append<quint16>(bodies, quint16(subtable.indexFormat));
         append<quint16>(bodies, quint16(subtable.imageFormat));
         append<quint32>(bodies, quint32(data.size()));
@@ -162,11 +164,11 @@ std::pair<QByteArray, QByteArray> bitmapTables(const std::vector<std::pair<int, 
     append<quint32>(index, quint32(strikes.size()));
     append<quint32>(data, kVersion);
     const qsizetype records = index.size();
-    index.append(QByteArray(qsizetype(strikes.size()) * 48, '\0'));
+    index.append(QByteArray(qsizetype(strikes.size()) * eblc::kSizeRecordSize, '\0'));
     for (std::size_t i = 0; i < strikes.size(); ++i) {
         const quint32 arrayOffset = quint32(index.size());
         writeSubtables(index, data, strikes[i].second);
-        index.replace(records + qsizetype(i) * 48, 48,
+        index.replace(records + qsizetype(i) * eblc::kSizeRecordSize, eblc::kSizeRecordSize,
                       sizeRecord(arrayOffset, quint32(strikes[i].second.size()), strikes[i].first));
     }
     return {index, data};
@@ -192,29 +194,29 @@ QByteArray nameTable()
     QByteArray out;
     append<quint16>(out, 0);
     append<quint16>(out, 2);
-    append<quint16>(out, quint16(6 + records.size()));
+    append<quint16>(out, quint16(offsets::name::kHeaderSize + records.size()));
     return out + records + strings;
 }
 
 QByteArray face(const std::vector<std::pair<int, std::vector<Subtable>>> &strikes)
 {
-    QByteArray head(54, '\0');
-    put<quint32>(head, 0, 0x00010000);
-    put<quint16>(head, 18, 1000);  // units per em
-    QByteArray hhea(36, '\0');
+    QByteArray head(offsets::head::kSize, '\0');
+    put<quint32>(head, 0, 0x00010000);  // version
+    put<quint16>(head, offsets::head::kUnitsPerEm, 1000);
+    QByteArray hhea(offsets::hhea::kSize, '\0');
     put<quint32>(hhea, 0, 0x00010000);
-    put<quint16>(hhea, 34, kGlyphCount);
-    QByteArray maxp(32, '\0');
+    put<quint16>(hhea, offsets::hhea::kHorizontalMetricCount, kGlyphCount);
+    QByteArray maxp(offsets::maxp::kSize, '\0');
     put<quint32>(maxp, 0, 0x00010000);
-    put<quint16>(maxp, 4, kGlyphCount);
+    put<quint16>(maxp, offsets::maxp::kGlyphCount, kGlyphCount);
     QByteArray hmtx;
     for (int g = 0; g < kGlyphCount; ++g) {
         append<quint16>(hmtx, 500);
         append<qint16>(hmtx, 0);
     }
     QByteArray os2(86, '\0');
-    put<quint16>(os2, 4, 400);
-    put<quint16>(os2, 62, 0x0040);
+    put<quint16>(os2, offsets::os2::kWeightClass, 400);
+    put<quint16>(os2, offsets::os2::kSelection, kFsSelectionRegular);
     QByteArray post(32, '\0');
     put<quint32>(post, 0, 0x00030000);
     const auto [index, data] = bitmapTables(strikes);

@@ -2,6 +2,7 @@
 
 #include "app/font_files/font_tables.h"
 #include "app/font_files/strike_tables.h"
+#include "app/font_files/table_offsets.h"
 
 #include <algorithm>
 
@@ -11,9 +12,15 @@ using namespace detail;
 
 namespace {
 
+namespace eblc = offsets::eblc;
+namespace head = offsets::head;
+namespace name = offsets::name;
+namespace os2 = offsets::os2;
+
 constexpr quint16 kBoldWeight = 700;
-constexpr quint16 kFsSelectionBold = 0x0020;
-constexpr quint16 kFsSelectionRegular = 0x0040;
+// The name records that hold the style's name.
+constexpr int kSubfamilyNameId = 2;
+constexpr int kTypographicSubfamilyNameId = 17;
 constexpr int kMaxMetric = 255;
 
 Glyph overstruck(const Glyph &glyph)
@@ -33,17 +40,17 @@ Glyph overstruck(const Glyph &glyph)
 void renameStyleBold(QByteArray &names)
 {
     Reader in(names);
-    const int count = in.read<quint16>(2);
-    const int strings = in.read<quint16>(4);
+    const int count = in.read<quint16>(name::kRecordCount);
+    const int strings = in.read<quint16>(name::kStringsOffset);
     for (int i = 0; i < count && in.ok(); ++i) {
-        const int record = 6 + i * 12;
-        const int platform = in.read<quint16>(record);
-        const int nameId = in.read<quint16>(record + 6);
-        const int length = in.read<quint16>(record + 8);
-        const int offset = in.read<quint16>(record + 10);
+        const qsizetype record = name::kHeaderSize + i * name::kRecordSize;
+        const int platform = in.read<quint16>(record + name::kRecordPlatform);
+        const int nameId = in.read<quint16>(record + name::kRecordNameId);
+        const int length = in.read<quint16>(record + name::kRecordLength);
+        const int offset = in.read<quint16>(record + name::kRecordOffset);
         if (!in.ok())
             break;
-        if (nameId != 2 && nameId != 17)
+        if (nameId != kSubfamilyNameId && nameId != kTypographicSubfamilyNameId)
             continue;
         const bool wide = platform != 1;
         const QByteArray narrow("Bold");
@@ -56,21 +63,21 @@ void renameStyleBold(QByteArray &names)
         if (text.size() > length || strings + offset + text.size() > names.size())
             continue;
         names.replace(strings + offset, text.size(), text);
-        put<quint16>(names, record + 8, quint16(text.size()));
+        put<quint16>(names, record + name::kRecordLength, quint16(text.size()));
     }
 }
 
 void markBold(std::vector<Table> &tables)
 {
-    if (Table *os2 = findTable(tables, tag("OS/2")); os2 && os2->data.size() >= 64) {
-        put<quint16>(os2->data, 4, kBoldWeight);
-        quint16 selection = qFromBigEndian<quint16>(os2->data.constData() + 62);
+    if (Table *os2Table = findTable(tables, tag("OS/2")); os2Table && os2Table->data.size() >= os2::kSelection + 2) {
+        put<quint16>(os2Table->data, os2::kWeightClass, kBoldWeight);
+        quint16 selection = qFromBigEndian<quint16>(os2Table->data.constData() + os2::kSelection);
         selection = quint16((selection & ~kFsSelectionRegular) | kFsSelectionBold);
-        put<quint16>(os2->data, 62, selection);
+        put<quint16>(os2Table->data, os2::kSelection, selection);
     }
-    if (Table *head = findTable(tables, tag("head")); head && head->data.size() >= 46) {
-        const quint16 style = qFromBigEndian<quint16>(head->data.constData() + 44);
-        put<quint16>(head->data, 44, quint16(style | kMacStyleBold));
+    if (Table *headTable = findTable(tables, tag("head")); headTable && headTable->data.size() >= head::kMacStyle + 2) {
+        const quint16 style = qFromBigEndian<quint16>(headTable->data.constData() + head::kMacStyle);
+        put<quint16>(headTable->data, head::kMacStyle, quint16(style | kMacStyleBold));
     }
     if (Table *names = findTable(tables, tag("name")))
         renameStyleBold(names->data);
@@ -80,7 +87,7 @@ void markBold(std::vector<Table> &tables)
 
 QList<QByteArray> splitBitmapStrikes(const QByteArray &font)
 {
-    if (font.size() < 12)
+    if (font.size() < offsets::directory::kHeaderSize)
         return {};
     auto tables = readTables(font);
     if (!tables)
@@ -97,7 +104,7 @@ QList<QByteArray> splitBitmapStrikes(const QByteArray &font)
 
 QByteArray emboldenBitmapStrike(const QByteArray &strikeFont)
 {
-    if (strikeFont.size() < 12)
+    if (strikeFont.size() < offsets::directory::kHeaderSize)
         return {};
     auto tables = readTables(strikeFont);
     if (!tables)
@@ -114,10 +121,9 @@ QByteArray emboldenBitmapStrike(const QByteArray &strikeFont)
         glyph = overstruck(glyph);
     }
     // The widest glyph is one pixel wider now.
-    if (bold.sizeRecord.size() == kBitmapSizeRecordSize) {
-        const qsizetype widthMax = 16 + 2;
-        const int widest = quint8(bold.sizeRecord[widthMax]) + 1;
-        put<quint8>(bold.sizeRecord, widthMax, quint8(std::min(widest, kMaxMetric)));
+    if (bold.sizeRecord.size() == eblc::kSizeRecordSize) {
+        const int widest = quint8(bold.sizeRecord[eblc::kWidthMax]) + 1;
+        put<quint8>(bold.sizeRecord, eblc::kWidthMax, quint8(std::min(widest, kMaxMetric)));
     }
     markBold(*tables);
     return fontWithStrike(*tables, qFromBigEndian<quint32>(strikeFont.constData()), bold);
@@ -127,7 +133,7 @@ int bitmapStrikePixelSize(const QByteArray &strike)
 {
     // The size stands in the bitmap index's one size record: no glyph
     // needs reading for it.
-    if (strike.size() < 12)
+    if (strike.size() < offsets::directory::kHeaderSize)
         return 0;
     auto tables = readTables(strike);
     if (!tables)
@@ -136,8 +142,8 @@ int bitmapStrikePixelSize(const QByteArray &strike)
     if (!index)
         return 0;
     Reader in(index->data);
-    const quint32 sizes = in.read<quint32>(4);
-    const quint8 pixelSize = in.read<quint8>(8 + kSizeRecordPpemY);
+    const quint32 sizes = in.read<quint32>(eblc::kSizeCount);
+    const quint8 pixelSize = in.read<quint8>(eblc::kHeaderSize + eblc::kPpemY);
     return in.ok() && sizes == 1 ? pixelSize : 0;
 }
 

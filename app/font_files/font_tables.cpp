@@ -1,14 +1,17 @@
 #include "app/font_files/font_tables.h"
 
+#include "app/font_files/table_offsets.h"
+
 #include <algorithm>
 
 namespace velarin::detail {
 
 namespace {
 
-constexpr int kTableRecordSize = 16;
+namespace directory = offsets::directory;
+namespace head = offsets::head;
+
 constexpr quint32 kChecksumMagic = 0xB1B0AFBA;
-constexpr qsizetype kHeadAdjustmentOffset = 8;  // checkSumAdjustment
 
 quint32 checksum(const QByteArray &data)
 {
@@ -36,16 +39,16 @@ bool namesATableTwice(const std::vector<Table> &tables)
 std::optional<std::vector<Table>> readTables(const QByteArray &font)
 {
     Reader in(font);
-    const int count = in.read<quint16>(4);
+    const int count = in.read<quint16>(directory::kTableCount);
     std::vector<Table> tables;
     // Each table of a sound face has bytes of its own: tables that claim
     // more than the file holds would make a small file cost much memory.
     qsizetype claimed = 0;
     for (int i = 0; i < count && in.ok(); ++i) {
-        const int record = 12 + i * kTableRecordSize;
-        const quint32 name = in.read<quint32>(record);
-        const quint32 offset = in.read<quint32>(record + 8);
-        const quint32 length = in.read<quint32>(record + 12);
+        const qsizetype record = directory::kHeaderSize + i * directory::kRecordSize;
+        const quint32 name = in.read<quint32>(record + directory::kRecordTag);
+        const quint32 offset = in.read<quint32>(record + directory::kRecordOffset);
+        const quint32 length = in.read<quint32>(record + directory::kRecordLength);
         claimed += length;
         if (claimed > font.size())
             return std::nullopt;
@@ -70,21 +73,22 @@ QByteArray writeFont(quint32 version, std::vector<Table> tables)
     std::sort(tables.begin(), tables.end(), [](const Table &a, const Table &b) { return a.tag < b.tag; });
     // The head table's own checksum is taken with its adjustment at zero,
     // so that a face written again from its tables comes out the same.
-    if (Table *head = findTable(tables, tag("head")); head && head->data.size() >= kHeadAdjustmentOffset + 4)
-        put<quint32>(head->data, kHeadAdjustmentOffset, 0);
+    if (Table *headTable = findTable(tables, tag("head"));
+        headTable && headTable->data.size() >= head::kChecksumAdjustment + 4)
+        put<quint32>(headTable->data, head::kChecksumAdjustment, 0);
     const quint16 count = quint16(tables.size());
     quint16 entrySelector = 0;
     while ((2u << entrySelector) <= count)
         ++entrySelector;
-    const quint16 searchRange = quint16((1u << entrySelector) * 16);
+    const quint16 searchRange = quint16((1u << entrySelector) * directory::kRecordSize);
 
     QByteArray out;
     append<quint32>(out, version);
     append<quint16>(out, count);
     append<quint16>(out, searchRange);
     append<quint16>(out, entrySelector);
-    append<quint16>(out, quint16(count * 16 - searchRange));
-    qsizetype offset = 12 + count * kTableRecordSize;
+    append<quint16>(out, quint16(count * directory::kRecordSize - searchRange));
+    qsizetype offset = directory::kHeaderSize + count * directory::kRecordSize;
     qsizetype headOffset = -1;
     for (const Table &table : tables) {
         append<quint32>(out, table.tag);
@@ -93,7 +97,7 @@ QByteArray writeFont(quint32 version, std::vector<Table> tables)
         append<quint32>(out, quint32(table.data.size()));
         // A head table too short for the adjustment gets none: the bytes
         // there would be the next table's.
-        if (table.tag == tag("head") && table.data.size() >= kHeadAdjustmentOffset + 4)
+        if (table.tag == tag("head") && table.data.size() >= head::kChecksumAdjustment + 4)
             headOffset = offset;
         offset += (table.data.size() + 3) / 4 * 4;
     }
@@ -102,7 +106,7 @@ QByteArray writeFont(quint32 version, std::vector<Table> tables)
         out.append((4 - table.data.size() % 4) % 4, '\0');
     }
     if (headOffset >= 0)
-        put<quint32>(out, headOffset + kHeadAdjustmentOffset, kChecksumMagic - checksum(out));
+        put<quint32>(out, headOffset + head::kChecksumAdjustment, kChecksumMagic - checksum(out));
     return out;
 }
 

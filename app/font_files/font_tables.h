@@ -12,8 +12,11 @@
 
 namespace velarin::detail {
 
-// The bold bit of the head table's style flags.
+// The bold bit of the head table's style flags, and the bold and regular
+// bits of the OS/2 table's selection flags.
 inline constexpr quint16 kMacStyleBold = 0x0001;
+inline constexpr quint16 kFsSelectionBold = 0x0020;
+inline constexpr quint16 kFsSelectionRegular = 0x0040;
 
 inline quint32 tag(const char (&name)[5])
 {

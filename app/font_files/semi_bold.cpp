@@ -1,6 +1,7 @@
 #include "app/font_files/semi_bold.h"
 
 #include "app/font_files/font_tables.h"
+#include "app/font_files/table_offsets.h"
 
 namespace velarin {
 
@@ -9,10 +10,9 @@ using namespace detail;
 namespace {
 
 constexpr quint16 kSemiBoldWeight = 600;
-constexpr quint16 kFsSelectionBold = 0x0020;
-constexpr qsizetype kOs2WeightClass = 4;
-constexpr qsizetype kOs2Selection = 62;
-constexpr qsizetype kHeadMacStyle = 44;
+using offsets::head::kMacStyle;
+using offsets::os2::kSelection;
+using offsets::os2::kWeightClass;
 
 }  // namespace
 
@@ -25,13 +25,13 @@ QByteArray markSemiBold(const QByteArray &face)
         return {};
     Table *os2 = findTable(*tables, tag("OS/2"));
     Table *head = findTable(*tables, tag("head"));
-    if (!os2 || os2->data.size() < kOs2Selection + 2 || !head || head->data.size() < kHeadMacStyle + 2)
+    if (!os2 || os2->data.size() < kSelection + 2 || !head || head->data.size() < kMacStyle + 2)
         return {};
-    put<quint16>(os2->data, kOs2WeightClass, kSemiBoldWeight);
-    const quint16 selection = qFromBigEndian<quint16>(os2->data.constData() + kOs2Selection);
-    put<quint16>(os2->data, kOs2Selection, quint16(selection & ~kFsSelectionBold));
-    const quint16 style = qFromBigEndian<quint16>(head->data.constData() + kHeadMacStyle);
-    put<quint16>(head->data, kHeadMacStyle, quint16(style & ~kMacStyleBold));
+    put<quint16>(os2->data, kWeightClass, kSemiBoldWeight);
+    const quint16 selection = qFromBigEndian<quint16>(os2->data.constData() + kSelection);
+    put<quint16>(os2->data, kSelection, quint16(selection & ~kFsSelectionBold));
+    const quint16 style = qFromBigEndian<quint16>(head->data.constData() + kMacStyle);
+    put<quint16>(head->data, kMacStyle, quint16(style & ~kMacStyleBold));
     return writeFont(qFromBigEndian<quint32>(face.constData()), std::move(*tables));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/font_files/font_tables.h"
 #include "app/font_files/strike_tables.h"
+#include "app/font_files/table_offsets.h"
 
 #include <QPoint>
 
@@ -14,6 +15,14 @@ namespace velarin {
 using namespace detail;
 
 namespace {
+
+namespace eblc = offsets::eblc;
+namespace head = offsets::head;
+namespace hhea = offsets::hhea;
+namespace hmtx = offsets::hmtx;
+namespace maxp = offsets::maxp;
+namespace os2 = offsets::os2;
+namespace post = offsets::post;
 
 // Traced outlines: font units per bitmap pixel.
 constexpr int kUnitsPerPixel = 64;
@@ -162,23 +171,27 @@ QByteArray outlineBitmapStrike(const QByteArray &strike, const QString &family)
     if (!single)
         return {};
     auto &[tables, bitmaps] = *single;
-    Table *head = findTable(tables, tag("head"));
-    Table *hhea = findTable(tables, tag("hhea"));
-    Table *maxp = findTable(tables, tag("maxp"));
-    Table *hmtx = findTable(tables, tag("hmtx"));
-    Table *os2 = findTable(tables, tag("OS/2"));
-    Table *post = findTable(tables, tag("post"));
-    if (!head || head->data.size() < 54 || !hhea || hhea->data.size() < 36 || !maxp || maxp->data.size() < 32 || !hmtx
-        || !os2 || os2->data.size() < 78)
+    Table *headTable = findTable(tables, tag("head"));
+    Table *hheaTable = findTable(tables, tag("hhea"));
+    Table *maxpTable = findTable(tables, tag("maxp"));
+    Table *hmtxTable = findTable(tables, tag("hmtx"));
+    Table *os2Table = findTable(tables, tag("OS/2"));
+    Table *postTable = findTable(tables, tag("post"));
+    if (!headTable || headTable->data.size() < head::kSize || !hheaTable || hheaTable->data.size() < hhea::kSize
+        || !maxpTable || maxpTable->data.size() < maxp::kSize || !hmtxTable || !os2Table
+        || os2Table->data.size() < os2::kSize)
         return {};
-    const int ppem = quint8(bitmaps.sizeRecord[kSizeRecordPpemY]);
-    const int ascent = qint8(bitmaps.sizeRecord[kSizeRecordAscender]);
-    const int descent = -qint8(bitmaps.sizeRecord[kSizeRecordDescender]);
-    const int oldEm = qFromBigEndian<quint16>(head->data.constData() + 18);
+    QByteArray &headData = headTable->data;
+    QByteArray &hheaData = hheaTable->data;
+    QByteArray &os2Data = os2Table->data;
+    const int ppem = quint8(bitmaps.sizeRecord[eblc::kPpemY]);
+    const int ascent = qint8(bitmaps.sizeRecord[eblc::kAscender]);
+    const int descent = -qint8(bitmaps.sizeRecord[eblc::kDescender]);
+    const int oldEm = qFromBigEndian<quint16>(headData.constData() + head::kUnitsPerEm);
     const int newEm = ppem * kUnitsPerPixel;
-    const int glyphCount = qFromBigEndian<quint16>(maxp->data.constData() + 4);
-    const int oldMetrics = qFromBigEndian<quint16>(hhea->data.constData() + 34);
-    if (ppem <= 0 || oldEm <= 0 || oldMetrics <= 0 || hmtx->data.size() < oldMetrics * 4)
+    const int glyphCount = qFromBigEndian<quint16>(maxpTable->data.constData() + maxp::kGlyphCount);
+    const int oldMetrics = qFromBigEndian<quint16>(hheaData.constData() + hhea::kHorizontalMetricCount);
+    if (ppem <= 0 || oldEm <= 0 || oldMetrics <= 0 || hmtxTable->data.size() < oldMetrics * hmtx::kMetricSize)
         return {};
 
     // Glyphs, their offsets and their horizontal metrics.
@@ -206,7 +219,8 @@ QByteArray outlineBitmapStrike(const QByteArray &strike, const QString &family)
             maxContours = std::max(maxContours, int(boxes.size()));
         } else {
             // No image in this strike: the face's own advance, to whole pixels.
-            const int old = qFromBigEndian<quint16>(hmtx->data.constData() + std::min(g, oldMetrics - 1) * 4);
+            const qsizetype metric = std::min(g, oldMetrics - 1) * hmtx::kMetricSize + hmtx::kAdvanceWidth;
+            const int old = qFromBigEndian<quint16>(hmtxTable->data.constData() + metric);
             advance = qRound(double(old) * ppem / oldEm) * kUnitsPerPixel;
         }
         if (!outline.isEmpty()) {
@@ -227,35 +241,35 @@ QByteArray outlineBitmapStrike(const QByteArray &strike, const QString &family)
 
     // The line metrics are the strike's, in the new units; the fields that
     // stay from the bitmap face move to the new em.
-    put<quint16>(head->data, 18, quint16(newEm));
-    put<qint16>(head->data, 36, qint16(fontBounds.left));
-    put<qint16>(head->data, 38, qint16(fontBounds.bottom));
-    put<qint16>(head->data, 40, qint16(fontBounds.right));
-    put<qint16>(head->data, 42, qint16(fontBounds.top));
-    put<qint16>(head->data, 50, qint16(kLongLocaOffsets));
-    put<qint16>(hhea->data, 4, qint16(ascent * kUnitsPerPixel));
-    put<qint16>(hhea->data, 6, qint16(-descent * kUnitsPerPixel));
-    put<qint16>(hhea->data, 8, 0);
-    put<quint16>(hhea->data, 10, quint16(maxAdvance));
-    put<quint16>(hhea->data, 34, quint16(glyphCount));
-    put<quint16>(maxp->data, 6, quint16(maxPoints));
-    put<quint16>(maxp->data, 8, quint16(maxContours));
-    for (qsizetype field = 2; field <= 28; field += 2) {
-        if (field != 4 && field != 6 && field != 8)  // weight, width and type flags
-            rescaleField(os2->data, field, oldEm, newEm);
+    put<quint16>(headData, head::kUnitsPerEm, quint16(newEm));
+    put<qint16>(headData, head::kXMin, qint16(fontBounds.left));
+    put<qint16>(headData, head::kYMin, qint16(fontBounds.bottom));
+    put<qint16>(headData, head::kXMax, qint16(fontBounds.right));
+    put<qint16>(headData, head::kYMax, qint16(fontBounds.top));
+    put<qint16>(headData, head::kIndexToLocFormat, qint16(kLongLocaOffsets));
+    put<qint16>(hheaData, hhea::kAscender, qint16(ascent * kUnitsPerPixel));
+    put<qint16>(hheaData, hhea::kDescender, qint16(-descent * kUnitsPerPixel));
+    put<qint16>(hheaData, hhea::kLineGap, 0);
+    put<quint16>(hheaData, hhea::kAdvanceWidthMax, quint16(maxAdvance));
+    put<quint16>(hheaData, hhea::kHorizontalMetricCount, quint16(glyphCount));
+    put<quint16>(maxpTable->data, maxp::kMaxPoints, quint16(maxPoints));
+    put<quint16>(maxpTable->data, maxp::kMaxContours, quint16(maxContours));
+    for (qsizetype field = os2::kFirstMetricField; field <= os2::kLastMetricField; field += 2) {
+        if (field != os2::kWeightClass && field != os2::kWidthClass && field != os2::kTypeFlags)
+            rescaleField(os2Data, field, oldEm, newEm);
     }
-    put<qint16>(os2->data, 68, qint16(ascent * kUnitsPerPixel));
-    put<qint16>(os2->data, 70, qint16(-descent * kUnitsPerPixel));
-    put<qint16>(os2->data, 72, 0);
-    put<quint16>(os2->data, 74, quint16(ascent * kUnitsPerPixel));
-    put<quint16>(os2->data, 76, quint16(descent * kUnitsPerPixel));
-    if (post && post->data.size() >= 12) {
-        put<qint16>(post->data, 8, qint16(kUnderlinePosition * kUnitsPerPixel));
-        put<qint16>(post->data, 10, qint16(kUnderlineThickness * kUnitsPerPixel));
+    put<qint16>(os2Data, os2::kTypoAscender, qint16(ascent * kUnitsPerPixel));
+    put<qint16>(os2Data, os2::kTypoDescender, qint16(-descent * kUnitsPerPixel));
+    put<qint16>(os2Data, os2::kTypoLineGap, 0);
+    put<quint16>(os2Data, os2::kWinAscent, quint16(ascent * kUnitsPerPixel));
+    put<quint16>(os2Data, os2::kWinDescent, quint16(descent * kUnitsPerPixel));
+    if (postTable && postTable->data.size() >= post::kSize) {
+        put<qint16>(postTable->data, post::kUnderlinePosition, qint16(kUnderlinePosition * kUnitsPerPixel));
+        put<qint16>(postTable->data, post::kUnderlineThickness, qint16(kUnderlineThickness * kUnitsPerPixel));
     }
-    hmtx->data = metrics;
+    hmtxTable->data = metrics;
 
-    const bool bold = qFromBigEndian<quint16>(head->data.constData() + 44) & kMacStyleBold;
+    const bool bold = qFromBigEndian<quint16>(headData.constData() + head::kMacStyle) & kMacStyleBold;
     std::erase_if(tables, [](const Table &t) {
         return t.tag == tag("EBLC") || t.tag == tag("EBDT") || t.tag == tag("EBSC") || t.tag == tag("glyf")
             || t.tag == tag("loca") || t.tag == tag("name");

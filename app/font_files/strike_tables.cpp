@@ -1,12 +1,16 @@
 #include "app/font_files/strike_tables.h"
 
+#include "app/font_files/table_offsets.h"
+
 namespace velarin::detail {
 
 namespace {
 
+namespace eblc = offsets::eblc;
+namespace ebdt = offsets::ebdt;
+namespace metrics = offsets::glyph_metrics;
+
 constexpr quint32 kBitmapTableVersion = 0x00020000;
-constexpr int kBigMetricsSize = 8;
-constexpr int kSmallMetricsSize = 5;
 
 // Limits far above any real bitmap face (a few strikes of some hundred
 // small glyphs), so that a damaged index cannot make a small file cost
@@ -36,11 +40,11 @@ std::vector<bool> readPixels(const uchar *bytes, int width, int height, bool byt
 Glyph readBigMetrics(Reader &in, qsizetype offset)
 {
     Glyph glyph;
-    glyph.height = in.read<quint8>(offset);
-    glyph.width = in.read<quint8>(offset + 1);
-    glyph.bearingX = in.read<qint8>(offset + 2);
-    glyph.bearingY = in.read<qint8>(offset + 3);
-    glyph.advance = in.read<quint8>(offset + 4);
+    glyph.height = in.read<quint8>(offset + metrics::kHeight);
+    glyph.width = in.read<quint8>(offset + metrics::kWidth);
+    glyph.bearingX = in.read<qint8>(offset + metrics::kBearingX);
+    glyph.bearingY = in.read<qint8>(offset + metrics::kBearingY);
+    glyph.advance = in.read<quint8>(offset + metrics::kAdvance);
     return glyph;
 }
 
@@ -55,7 +59,7 @@ std::optional<Glyph> readGlyph(Reader &data, int imageFormat, qsizetype start, q
     case 1:
     case 2:  // small metrics, then the pixels
         glyph = readBigMetrics(data, start);  // same first five fields
-        metricsSize = kSmallMetricsSize;
+        metricsSize = metrics::kSmallSize;
         break;
     case 5:  // metrics in the index
         glyph = indexMetrics;
@@ -63,7 +67,7 @@ std::optional<Glyph> readGlyph(Reader &data, int imageFormat, qsizetype start, q
     case 6:
     case 7:  // big metrics, then the pixels
         glyph = readBigMetrics(data, start);
-        metricsSize = kBigMetricsSize;
+        metricsSize = metrics::kBigSize;
         break;
     default:
         return std::nullopt;
@@ -84,20 +88,21 @@ std::optional<Glyph> readGlyph(Reader &data, int imageFormat, qsizetype start, q
 std::optional<Strike> readStrike(Reader &index, Reader &data, qsizetype sizeRecord, Budget &budget)
 {
     Strike strike;
-    strike.sizeRecord = index.bytes(sizeRecord, kBitmapSizeRecordSize);
-    const quint32 arrayOffset = index.read<quint32>(sizeRecord);
-    const quint32 subtableCount = index.read<quint32>(sizeRecord + 8);
-    const int bitDepth = index.read<quint8>(sizeRecord + 46);
+    strike.sizeRecord = index.bytes(sizeRecord, eblc::kSizeRecordSize);
+    const quint32 arrayOffset = index.read<quint32>(sizeRecord + eblc::kSubtableArrayOffset);
+    const quint32 subtableCount = index.read<quint32>(sizeRecord + eblc::kSubtableCount);
+    const int bitDepth = index.read<quint8>(sizeRecord + eblc::kBitDepth);
     if (!index.ok() || bitDepth != 1)
         return std::nullopt;
     for (quint32 s = 0; s < subtableCount; ++s) {
-        const qsizetype entry = arrayOffset + qsizetype(s) * 8;
-        const int first = index.read<quint16>(entry);
-        const int last = index.read<quint16>(entry + 2);
-        const qsizetype subtable = arrayOffset + index.read<quint32>(entry + 4);
-        const int indexFormat = index.read<quint16>(subtable);
-        const int imageFormat = index.read<quint16>(subtable + 2);
-        const quint32 imageData = index.read<quint32>(subtable + 4);
+        const qsizetype entry = arrayOffset + qsizetype(s) * eblc::kArrayEntrySize;
+        const int first = index.read<quint16>(entry + eblc::kEntryFirstGlyph);
+        const int last = index.read<quint16>(entry + eblc::kEntryLastGlyph);
+        const qsizetype subtable = arrayOffset + index.read<quint32>(entry + eblc::kEntrySubtableOffset);
+        const int indexFormat = index.read<quint16>(subtable + eblc::kIndexFormat);
+        const int imageFormat = index.read<quint16>(subtable + eblc::kImageFormat);
+        const quint32 imageData = index.read<quint32>(subtable + eblc::kImageDataOffset);
+        const qsizetype glyphOffsets = subtable + eblc::kSubtableHeaderSize;
         budget.glyphs -= last - first + 1;
         if (!index.ok() || last < first || budget.glyphs < 0)
             return std::nullopt;
@@ -107,19 +112,19 @@ std::optional<Strike> readStrike(Reader &index, Reader &data, qsizetype sizeReco
             Glyph indexMetrics;
             switch (indexFormat) {
             case 1:  // 32-bit offsets
-                start = imageData + index.read<quint32>(subtable + 8 + (g - first) * 4);
-                end = imageData + index.read<quint32>(subtable + 8 + (g - first + 1) * 4);
+                start = imageData + index.read<quint32>(glyphOffsets + (g - first) * 4);
+                end = imageData + index.read<quint32>(glyphOffsets + (g - first + 1) * 4);
                 break;
             case 2: {  // equal-size images, metrics here
-                const quint32 imageSize = index.read<quint32>(subtable + 8);
-                indexMetrics = readBigMetrics(index, subtable + 12);
+                const quint32 imageSize = index.read<quint32>(subtable + eblc::kEqualImageSize);
+                indexMetrics = readBigMetrics(index, subtable + eblc::kEqualImageMetrics);
                 start = imageData + qsizetype(imageSize) * (g - first);
                 end = start + imageSize;
                 break;
             }
             case 3:  // 16-bit offsets
-                start = imageData + index.read<quint16>(subtable + 8 + (g - first) * 2);
-                end = imageData + index.read<quint16>(subtable + 8 + (g - first + 1) * 2);
+                start = imageData + index.read<quint16>(glyphOffsets + (g - first) * 2);
+                end = imageData + index.read<quint16>(glyphOffsets + (g - first + 1) * 2);
                 break;
             default:
                 return std::nullopt;
@@ -149,9 +154,9 @@ std::pair<QByteArray, QByteArray> writeStrike(const Strike &strike)
 
     QByteArray data;
     append<quint32>(data, kBitmapTableVersion);
-    std::vector<quint32> offsets;
+    std::vector<quint32> imageOffsets;
     for (int g = first; g <= last; ++g) {
-        offsets.push_back(quint32(data.size() - 4));
+        imageOffsets.push_back(quint32(data.size() - ebdt::kHeaderSize));
         const auto found = strike.glyphs.constFind(g);
         if (found == strike.glyphs.cend())
             continue;
@@ -168,26 +173,27 @@ std::pair<QByteArray, QByteArray> writeStrike(const Strike &strike)
         }
         data.append(bits);
     }
-    offsets.push_back(quint32(data.size() - 4));
+    imageOffsets.push_back(quint32(data.size() - ebdt::kHeaderSize));
 
-    constexpr quint32 arrayOffset = 8 + kBitmapSizeRecordSize;
+    constexpr quint32 arrayOffset = eblc::kHeaderSize + eblc::kSizeRecordSize;
     QByteArray index;
     append<quint32>(index, kBitmapTableVersion);
     append<quint32>(index, 1);
     QByteArray size = strike.sizeRecord;
-    put<quint32>(size, 0, arrayOffset);
-    put<quint32>(size, 4, quint32(8 + 8 + offsets.size() * 4));
-    put<quint32>(size, 8, 1);
-    put<quint16>(size, 40, quint16(first));
-    put<quint16>(size, 42, quint16(last));
+    put<quint32>(size, eblc::kSubtableArrayOffset, arrayOffset);
+    put<quint32>(size, eblc::kIndexTablesSize,
+                 quint32(eblc::kArrayEntrySize + eblc::kSubtableHeaderSize + imageOffsets.size() * 4));
+    put<quint32>(size, eblc::kSubtableCount, 1);
+    put<quint16>(size, eblc::kStartGlyph, quint16(first));
+    put<quint16>(size, eblc::kEndGlyph, quint16(last));
     index.append(size);
     append<quint16>(index, quint16(first));
     append<quint16>(index, quint16(last));
-    append<quint32>(index, 8);  // the subtable follows this one-entry array
+    append<quint32>(index, eblc::kArrayEntrySize);  // the subtable follows this one-entry array
     append<quint16>(index, 1);  // 32-bit offsets
     append<quint16>(index, 2);  // small metrics, bit-aligned
-    append<quint32>(index, 4);  // images start after the EBDT header
-    for (quint32 offset : offsets)
+    append<quint32>(index, ebdt::kHeaderSize);  // images start after the data header
+    for (quint32 offset : imageOffsets)
         append<quint32>(index, offset);
     return {index, data};
 }
@@ -202,13 +208,13 @@ std::optional<std::vector<Strike>> readStrikes(std::vector<Table> &tables)
         return std::nullopt;
     Reader index(indexTable->data);
     Reader data(dataTable->data);
-    const quint32 count = index.read<quint32>(4);
-    if (!index.ok() || index.read<quint32>(0) != kBitmapTableVersion || count > kMaxStrikes)
+    const quint32 count = index.read<quint32>(eblc::kSizeCount);
+    if (!index.ok() || index.read<quint32>(eblc::kVersion) != kBitmapTableVersion || count > kMaxStrikes)
         return std::nullopt;
     std::vector<Strike> strikes;
     Budget budget;
     for (quint32 i = 0; i < count; ++i) {
-        auto strike = readStrike(index, data, 8 + qsizetype(i) * kBitmapSizeRecordSize, budget);
+        auto strike = readStrike(index, data, eblc::kHeaderSize + qsizetype(i) * eblc::kSizeRecordSize, budget);
         if (!strike)
             return std::nullopt;
         strikes.push_back(std::move(*strike));
@@ -230,13 +236,13 @@ QByteArray fontWithStrike(std::vector<Table> tables, quint32 version, const Stri
 // One strike read from a face that carries exactly one.
 std::optional<std::pair<std::vector<Table>, Strike>> readSingleStrike(const QByteArray &face)
 {
-    if (face.size() < 12)
+    if (face.size() < offsets::directory::kHeaderSize)
         return std::nullopt;
     auto tables = readTables(face);
     if (!tables)
         return std::nullopt;
     const auto strikes = readStrikes(*tables);
-    if (!strikes || strikes->size() != 1 || strikes->front().sizeRecord.size() != kBitmapSizeRecordSize)
+    if (!strikes || strikes->size() != 1 || strikes->front().sizeRecord.size() != eblc::kSizeRecordSize)
         return std::nullopt;
     return std::pair{std::move(*tables), strikes->front()};
 }

@@ -14,11 +14,6 @@
 
 namespace velarin::detail {
 
-inline constexpr int kBitmapSizeRecordSize = 48;
-inline constexpr int kSizeRecordAscender = 16;  // hori sbitLineMetrics
-inline constexpr int kSizeRecordDescender = 17;
-inline constexpr int kSizeRecordPpemY = 45;
-
 // One glyph image: its metrics and its pixels, row by row.
 struct Glyph
 {
@@ -34,7 +29,7 @@ struct Glyph
 
 struct Strike
 {
-    QByteArray sizeRecord;  // the 48-byte record, offsets to be rewritten
+    QByteArray sizeRecord;  // the size record as read, offsets to be rewritten
     QMap<int, Glyph> glyphs;
 };
 

@@ -1,5 +1,6 @@
 #include "autotests/look/damaged_faces.h"
 
+#include "app/font_files/table_offsets.h"
 #include "app/look/fonts.h"
 
 #include <QDir>
@@ -10,12 +11,15 @@ namespace velarin::testing {
 
 namespace {
 
+namespace directory = detail::offsets::directory;
+namespace eblc = detail::offsets::eblc;
+
 // Where the directory records the table `tag`: its tag, checksum, offset
 // and length follow from there.
 qsizetype tableRecord(const QByteArray &face, const char *tag)
 {
     const qsizetype record = face.indexOf(tag);
-    Q_ASSERT(record >= 12);
+    Q_ASSERT(record >= directory::kHeaderSize);
     return record;
 }
 
@@ -39,11 +43,12 @@ QByteArray desktopBitmapFace()
 
 QByteArray withImageCutShort(QByteArray face)
 {
-    const qsizetype index = read32(face, tableRecord(face, "EBLC") + 8);
-    const quint32 array = read32(face, index + 8);  // the first strike's subtable array
-    const qsizetype subtable = index + array + read32(face, index + array + 4);
-    Q_ASSERT(qFromBigEndian<quint16>(face.constData() + subtable) == 1);  // 32-bit offsets
-    const qsizetype offsets = subtable + 8;
+    const qsizetype index = read32(face, tableRecord(face, "EBLC") + directory::kRecordOffset);
+    // The first strike's subtable array, and its first subtable.
+    const quint32 array = read32(face, index + eblc::kHeaderSize + eblc::kSubtableArrayOffset);
+    const qsizetype subtable = index + array + read32(face, index + array + eblc::kEntrySubtableOffset);
+    Q_ASSERT(qFromBigEndian<quint16>(face.constData() + subtable + eblc::kIndexFormat) == 1);  // 32-bit offsets
+    const qsizetype offsets = subtable + eblc::kSubtableHeaderSize;
     write32(face, offsets + 4, read32(face, offsets) + 1);
     return face;
 }
@@ -51,7 +56,8 @@ QByteArray withImageCutShort(QByteArray face)
 QByteArray withTablesOverlapping(QByteArray face)
 {
     const qsizetype record = tableRecord(face, "OS/2");
-    write32(face, record + 12, quint32(face.size() - read32(face, record + 8) - 4));
+    const quint32 offset = read32(face, record + directory::kRecordOffset);
+    write32(face, record + directory::kRecordLength, quint32(face.size() - offset - 4));
     return face;
 }
 
