@@ -23,7 +23,13 @@ int main(int argc, char *argv[])
     velarin::preferX11OnWayland();
     std::optional<velarin::DisplayGuard> noDisplay(std::in_place,
                                                    velarin::applicationTitle(QString::fromLocal8Bit(argv[0])));
-    QApplication app(argc, argv);
+    // The program reads no command line, and Qt's own options (-reverse,
+    // -style, -platform, -qwindowgeometry ...) are not for its users to
+    // reshape it with: the application object gets the program's name
+    // alone. It refers to both for its whole life, so they live here.
+    int qtArgc = argc > 0 ? 1 : 0;
+    char *qtArgv[] = {argv[0], nullptr};  // argv[0] is null when argc is 0
+    QApplication app(qtArgc, qtArgv);
     noDisplay.reset();
     velarin::installApplicationTitle();
     velarin::installClassicLook();

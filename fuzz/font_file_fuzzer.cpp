@@ -1,9 +1,11 @@
 // Fuzzes the font file reader with the bytes of a face file, taken through
 // every step the program takes on its bitmap face (one strike at a time
 // there, all at once here): split into strikes, each with an overstruck
-// bold, each traced into outlines; and the same bytes straight
-// into the single-strike readers. Nothing may crash or run away, and every
-// face the reader writes must read back as itself.
+// bold, each traced into outlines; the same bytes straight into the
+// single-strike readers; and the steps it takes on its bold outline face
+// (contours turned, re-marked semi-bold), on the bytes and on the traced
+// faces. Nothing may crash or run away, and every face the reader writes
+// must read back as itself.
 
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +15,9 @@
 #include <QString>
 
 #include "app/font_files/bitmap_strikes.h"
+#include "app/font_files/contour_direction.h"
 #include "app/font_files/font_tables.h"
+#include "app/font_files/semi_bold.h"
 #include "app/font_files/strike_faces.h"
 #include "app/font_files/strike_outlines.h"
 
@@ -39,6 +43,18 @@ void checkWritten(const QByteArray &face)
     check(again.size() == 1 && again.front() == face, "a written strike does not split into itself");
 }
 
+// What the program does with its bold outline face. Contours turned once
+// need no turning again.
+void asTheBoldOutlineFace(const QByteArray &bytes)
+{
+    const QByteArray oriented = orientContours(bytes);
+    if (oriented != bytes) {
+        check(detail::readTables(oriented).has_value(), "a face with turned contours has no readable tables");
+        check(orientContours(oriented) == oriented, "turned contours turn again");
+    }
+    markSemiBold(oriented);
+}
+
 // What the program does with its bitmap face.
 void asTheProgramReadsIt(const QByteArray &bytes)
 {
@@ -53,6 +69,7 @@ void asTheProgramReadsIt(const QByteArray &bytes)
         if (const auto traced = traceStrikeFaces(strike, kFamily)) {
             check(detail::readTables(traced->regular).has_value() && detail::readTables(traced->bold).has_value(),
                   "a traced face has no readable table directory");
+            asTheBoldOutlineFace(traced->bold);
         }
     }
 }
@@ -77,5 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     asTheProgramReadsIt(bytes);
     asOneStrike(bytes);
+    asTheBoldOutlineFace(bytes);
     return 0;
 }

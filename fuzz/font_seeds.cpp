@@ -1,6 +1,7 @@
 // Writes small bitmap faces into a folder, as seeds for the font file
 // fuzzer: one hand-made face of two strikes that between them use every
-// index and image format the reader knows, one of a single strike and,
+// index and image format the reader knows, one of a single strike, that
+// strike traced into an outline face and,
 // given a real bitmap face, a small copy of it: all its tables, its first
 // strike cut to its first glyphs. A whole real face takes the sanitized
 // reader a quarter of a second an input; the small copy, a millisecond.
@@ -281,8 +282,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "font_seeds: a hand-made face does not read back\n");
         return 1;
     }
+    // An outline face for the contour turning: the one strike traced.
+    const auto traced = traceStrikeFaces(one->front(), QStringLiteral("T"));
     bool saved = save(folder + QStringLiteral("/two_strikes.ttf"), twoStrikes)
-        && save(folder + QStringLiteral("/one_strike.ttf"), oneStrike);
+        && save(folder + QStringLiteral("/one_strike.ttf"), oneStrike) && traced
+        && save(folder + QStringLiteral("/traced.ttf"), traced->bold);
     if (argc == 3) {
         const QByteArray small = smallCopy(readFile(QString::fromLocal8Bit(argv[2])));
         if (small.isEmpty() || !readStrikeFaces(small)) {

@@ -8,7 +8,8 @@
 // bold is asked of a face that is not bold by its own account. Re-marked
 // semi-bold, the face is still the one the font database picks for bold
 // (the nearest weight above regular) and keeps its bold spacing, and the
-// engine thickens its strokes.
+// engine thickens its strokes: all of them once its contours run the
+// TrueType way (contour_direction.h).
 
 #include <QByteArray>
 

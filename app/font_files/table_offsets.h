@@ -35,6 +35,13 @@ inline constexpr qsizetype kIndexToLocFormat = 50;
 inline constexpr qsizetype kSize = 54;
 }  // namespace head
 
+// A glyph of the glyf table: its header, then (for a simple glyph) the
+// end point of each contour.
+namespace glyf {
+inline constexpr qsizetype kContourCount = 0;
+inline constexpr qsizetype kHeaderSize = 10;  // contour count and bounding box
+}  // namespace glyf
+
 namespace hhea {
 inline constexpr qsizetype kAscender = 4;
 inline constexpr qsizetype kDescender = 6;

@@ -211,11 +211,19 @@ void CheckList::mouseReleaseEvent(QMouseEvent *event)
 void CheckList::keyPressEvent(QKeyEvent *event)
 {
     // Space only ever flips: with a modifier it does nothing rather than
-    // the item view's deselecting.
+    // the item view's deselecting. With no row selected yet (the list
+    // opens with the focus rectangle on its first row and nothing
+    // selected), it selects the row the focus rectangle is on first.
     if (event->key() == Qt::Key_Space) {
-        const QList<QListWidgetItem *> selected = selectedItems();
-        if (event->modifiers() == Qt::NoModifier && !selected.isEmpty())
-            flip(row(selected.first()));
+        if (event->modifiers() == Qt::NoModifier) {
+            const QList<QListWidgetItem *> selected = selectedItems();
+            if (!selected.isEmpty()) {
+                flip(row(selected.first()));
+            } else if (currentRow() >= 0) {
+                selectRow(currentRow());
+                flip(currentRow());
+            }
+        }
         event->accept();
         return;
     }

@@ -5,7 +5,8 @@
 //
 // A left press in a row's check column selects the row and flips its box;
 // a press on the text only selects it; the space bar flips the selected
-// row. Every press flips, so a double click in the column flips twice.
+// row, or with none selected selects the focused row and flips that.
+// Every press flips, so a double click in the column flips twice.
 // Boxes are ticked or not, never greyed. The rows are ordinary checkable
 // list items, so item-view tools see their check state.
 

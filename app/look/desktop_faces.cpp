@@ -1,6 +1,7 @@
 #include "app/look/desktop_faces.h"
 
 #include "app/font_files/bitmap_strikes.h"
+#include "app/font_files/contour_direction.h"
 #include "app/font_files/semi_bold.h"
 #include "app/font_files/strike_faces.h"
 
@@ -83,9 +84,10 @@ bool tahoma()
 {
     return once(registry().tahoma, [] {
         // The bold file has the regular's strokes: registered semi-bold, it
-        // is drawn emboldened (semi_bold.h).
+        // is drawn emboldened (semi_bold.h), which needs every contour to
+        // run the way the rest of its glyph does (contour_direction.h).
         const bool regular = addFont(readFile(kTahomaFile), kTahomaFamily);
-        const bool bold = addFont(markSemiBold(readFile(kTahomaBoldFile)), kTahomaFamily);
+        const bool bold = addFont(markSemiBold(orientContours(readFile(kTahomaBoldFile))), kTahomaFamily);
         return regular && bold;
     });
 }

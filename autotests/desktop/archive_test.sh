@@ -47,12 +47,22 @@ menu() {
 }
 entry="$home/.local/share/applications/$app_id.desktop"
 
-# A folder with a % sign is refused: menus would hide its entry.
-percent="$scratch/100%"
-mkdir -p "$percent"
-tar -xzf "$archive" -C "$percent"
-if menu "$percent/$top/velarin-menu.sh" install 2>/dev/null; then fail "a folder with a % sign was accepted"; fi
-[ ! -e "$entry" ] || fail "a refused install left an entry"
+# refused NAME FOLDER WORDS: installing from the archive unpacked into
+# FOLDER ends with status 1 and a message that says WORDS, and no entry.
+refused() {
+    local status=0
+    mkdir -p "$2"
+    tar -xzf "$archive" -C "$2"
+    menu "$2/$top/velarin-menu.sh" install 2>"$scratch/refusal" || status=$?
+    [ "$status" -eq 1 ] || fail "$1: install ended with status $status, not 1"
+    grep -qF "$3" "$scratch/refusal" || fail "$1: the refusal does not say \"$3\": $(cat "$scratch/refusal")"
+    [ ! -e "$entry" ] || fail "$1: a refused install left an entry"
+}
+# Menus would hide an entry whose path holds a % sign; a desktop entry is
+# UTF-8 text, which a folder named in Windows-1251 ("Тест", as an old
+# archive unpacks) is not.
+refused "a % sign" "$scratch/100%" "a % sign"
+refused "a Windows-1251 name" "$scratch/"$'\xd2\xe5\xf1\xf2' "not UTF-8 text"
 
 menu "$folder/velarin-menu.sh" install
 [ -f "$entry" ] || fail "install made no $entry"

@@ -175,9 +175,16 @@ void CheckListTest::spaceFlipsSelectedRow()
     w.list->setFocus();
     QSignalSpy flipped(w.list, &CheckList::checkFlipped);
 
-    // Nothing selected yet: nothing to flip.
-    QTest::keyClick(w.list, Qt::Key_Space);
+    // Focused, the list has its focus rectangle on the first row and no
+    // row selected: Space selects that row and ticks it (with a modifier,
+    // it does nothing).
+    QCOMPARE(w.list->currentRow(), 0);
+    QVERIFY(w.list->selectedItems().isEmpty());
+    QTest::keyClick(w.list, Qt::Key_Space, Qt::ControlModifier);
     QCOMPARE(w.states(), allUnticked());
+    QTest::keyClick(w.list, Qt::Key_Space);
+    QCOMPARE(w.list->selectedItems(), QList<QListWidgetItem *>{w.list->item(0)});
+    QVERIFY(w.list->isChecked(0));
 
     QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, w.onText(2));
     QTest::keyClick(w.list, Qt::Key_Space);
@@ -189,9 +196,10 @@ void CheckListTest::spaceFlipsSelectedRow()
     QVERIFY(!w.list->isChecked(3));
 
     QList<Qt::CheckState> expected = allUnticked();
+    expected[0] = Qt::Checked;
     expected[2] = Qt::Checked;
     QCOMPARE(w.states(), expected);
-    QCOMPARE(flipped.count(), 3);
+    QCOMPARE(flipped.count(), 4);
 }
 
 // Every way of flipping leaves a box ticked or unticked, and the rows

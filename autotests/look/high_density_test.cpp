@@ -11,12 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace velarin;
 using namespace Qt::StringLiterals;
@@ -59,6 +62,110 @@ QImage drawAtDensity(const QFont &font, int density)
     return image;
 }
 
+// The capitals of the design's bold texts, and more.
+const QString kCapitals = u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_s;
+
+// Where ink crosses one row, in device pixels: its coverage summed is the
+// stroke's width there.
+struct InkRun
+{
+    int left = 0;
+    int right = 0;  // one past the last pixel
+    double ink = 0;
+};
+
+QImage drawText(const QFont &font, const QString &text, int density)
+{
+    QImage image(QSize(560, 40) * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(4, 30, text);
+    painter.end();
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// The rows a capital Н fills more than half of, top and bottom.
+std::pair<int, int> capitalRows(const QFont &font, int density)
+{
+    const QImage image = drawText(font, u"Н"_s, density);
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+QList<InkRun> inkRuns(const QImage &image, int y)
+{
+    QList<InkRun> runs;
+    for (int x = 0; x < image.width();) {
+        if (qGray(image.pixel(x, y)) == 255) {
+            ++x;
+            continue;
+        }
+        InkRun run{x, x, 0};
+        for (; run.right < image.width() && qGray(image.pixel(run.right, y)) < 255; ++run.right)
+            run.ink += (255 - qGray(image.pixel(run.right, y))) / 255.0;
+        x = run.right;
+        runs.append(run);
+    }
+    return runs;
+}
+
+// Whether every row from `top` to `bottom` has ink in the stroke's columns.
+bool inkDownTo(const QImage &image, const InkRun &stroke, int top, int bottom)
+{
+    for (int y = top; y <= bottom; ++y) {
+        bool ink = false;
+        for (int x = stroke.left; x < stroke.right && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 255;
+        if (!ink)
+            return false;
+    }
+    return true;
+}
+
+// The vertical strokes of capitals whose top is at `capTop`: ink that
+// crosses every row from a quarter to a third of the way down (clear of
+// bars and bowls) within a device pixel of where it crosses the first, and
+// goes on down to three quarters of the way (so that the end of an arc, as
+// in "С", is not taken for a stroke). Each as it crosses the first row,
+// with its ink averaged over the rows.
+QList<InkRun> verticalStrokes(const QImage &image, int capTop, int capHeight)
+{
+    const int top = capTop + capHeight / 4;
+    const int bottom = std::max(top + 1, capTop + capHeight / 3);
+    QList<InkRun> strokes = inkRuns(image, top);
+    for (int y = top + 1; y <= bottom; ++y) {
+        const QList<InkRun> row = inkRuns(image, y);
+        QList<InkRun> continued;
+        for (InkRun stroke : strokes) {
+            for (const InkRun &run : row) {
+                if (qAbs(run.left - stroke.left) <= 1 && qAbs(run.right - stroke.right) <= 1) {
+                    stroke.ink += run.ink;
+                    continued.append(stroke);
+                    break;
+                }
+            }
+        }
+        strokes = continued;
+    }
+    strokes.removeIf([&](const InkRun &s) { return !inkDownTo(image, s, top, capTop + capHeight * 3 / 4); });
+    for (InkRun &stroke : strokes)
+        stroke.ink /= bottom - top + 1;
+    return strokes;
+}
+
 }  // namespace
 
 class HighDensityTest : public QObject
@@ -72,6 +179,8 @@ private slots:
     void designFontsDrawTheStrikeScaled();
     void tracingNeedsOneReadableStrike();
     void speckledGlyphIsNotTraced();
+    void boldStrokesHaveFullInk_data();
+    void boldStrokesHaveFullInk();
     void picturesComeAtTheScreensDensity();
     void pictureWithoutTwinIsThePlainOne();
     void twinNames_data();
@@ -190,6 +299,56 @@ void HighDensityTest::speckledGlyphIsNotTraced()
     };
     QVERIFY(!outlineBitmapStrike(withFirstGlyph(false), u"Traced"_s).isEmpty());
     QVERIFY(outlineBitmapStrike(withFirstGlyph(true), u"Traced"_s).isEmpty());
+}
+
+void HighDensityTest::boldStrokesHaveFullInk_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<int>("characterHeight");
+    QTest::newRow("results title, Tahoma 16") << int(Typeface::tahoma) << 16;
+    QTest::newRow("buttons, MS Sans Serif 11") << int(Typeface::msSansSerif) << 11;
+    QTest::newRow("result fields, MS Sans Serif 13") << int(Typeface::msSansSerif) << 13;
+    QTest::newRow("sponsor title, MS Sans Serif 16") << int(Typeface::msSansSerif) << 16;
+    QTest::newRow("About title, MS Sans Serif 19") << int(Typeface::msSansSerif) << 19;
+}
+
+// Every vertical stroke of the bold capitals lays down at least three
+// quarters of the ink that their vertical strokes do on the whole (the
+// median), measured as coverage summed across the stroke. A stroke that
+// the font engine thinned while it thickened the rest (the right stroke of
+// the emboldened Tahoma "Ы" had 0.8 px of ink against 2.2 px at one device
+// pixel per pixel, 2.2 against 3.8 at two) stands out.
+void HighDensityTest::boldStrokesHaveFullInk()
+{
+    QFETCH(int, face);
+    QFETCH(int, characterHeight);
+    const QFont font = designFont(Typeface(face), characterHeight, FontStyle::Bold);
+    const int density = screenDensity();
+    const auto [capTop, capBottom] = capitalRows(font, density);
+    QVERIFY(capTop >= 0);
+    const QImage image = drawText(font, kCapitals, density);
+    const QList<InkRun> strokes = verticalStrokes(image, capTop, capBottom - capTop + 1);
+    // The capitals have more vertical strokes than letters.
+    QVERIFY(strokes.size() >= kCapitals.size());
+
+    std::vector<double> inks;
+    for (const InkRun &stroke : strokes)
+        inks.push_back(stroke.ink);
+    std::nth_element(inks.begin(), inks.begin() + qsizetype(inks.size() / 2), inks.end());
+    const double median = inks[inks.size() / 2];
+    QString thin;
+    for (const InkRun &stroke : strokes) {
+        if (stroke.ink < median * 0.75)
+            thin += u" %1 px at x = %2;"_s.arg(stroke.ink, 0, 'f', 2).arg(stroke.left);
+    }
+    if (!thin.isEmpty()) {
+        image.save(QDir::temp().filePath(u"bold_strokes.png"_s));
+        QFAIL(qPrintable(u"strokes of %1 %2 px thinner than the median %3 px:%4 (saved to the temporary folder)"_s
+                             .arg(QFontInfo(font).family())
+                             .arg(characterHeight)
+                             .arg(median, 0, 'f', 2)
+                             .arg(thin)));
+    }
 }
 
 // Each picture of the artwork keeps its size in pixels; at twice the

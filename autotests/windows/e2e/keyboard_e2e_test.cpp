@@ -181,10 +181,12 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
     QVERIFY(user.press(*about, {u"Return"_s}));
     QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
 
-    // Into the list with the mouse, the first statement ticked with the
-    // space bar, then Enter from the list: the results of that tick.
-    QVERIFY(click(test->at(layout::textOfRow(0))));
-    const std::optional<XWindow> results = user.pressFor(*test, {u"space"_s, u"Return"_s}, layout::kResultsWindow);
+    // Back into the list, where the focus rectangle is on the first
+    // statement and no statement is selected yet: the space bar ticks the
+    // first statement (on a button it would press it), and Enter from the
+    // list gives the results of that tick.
+    const std::optional<XWindow> results =
+        user.pressFor(*test, {u"shift+Tab"_s, u"shift+Tab"_s, u"space"_s, u"Return"_s}, layout::kResultsWindow);
     QVERIFY2(results, qPrintable(user.problem()));
     QVERIFY2(centred(*results), where(*results));
 

@@ -120,6 +120,7 @@ private slots:
     void roundedWindowsOverTheDesktop();
     void exitSwitchClickEndsTheRun();
     void exitSwitchReleasedOutsideStaysOn();
+    void qtOptionsChangeNothing();
 };
 
 void LookTest::initTestCase()
@@ -216,6 +217,38 @@ void LookTest::exitSwitchReleasedOutsideStaysOn()
     // that ends the run.
     QVERIFY(click(main.at(layout::kExitSwitch)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
+}
+
+// The program reads no command line, so Qt's own options on it change
+// nothing: not the direction of the texts (-reverse), not the look
+// (-style), not where the main window stands (-qwindowgeometry). The main
+// and test windows look to the pixel as they do without them.
+void LookTest::qtOptionsChangeNothing()
+{
+    QList<QImage> looks;
+    QList<QRect> places;
+    for (const QStringList &arguments :
+         {QStringList{},
+          QStringList{u"-reverse"_s, u"-style"_s, u"fusion"_s, u"-qwindowgeometry"_s, u"200x100+0+0"_s}}) {
+        ProgramRun run;
+        User user(run);
+        QVERIFY2(run.start(arguments), qPrintable(run.problem()));
+        const XWindow &main = run.mainWindow();
+        const std::optional<QImage> mainLook = grabSettledScreen(main.geometry);
+        QVERIFY2(mainLook, "the main window never finished painting");
+        const std::optional<XWindow> test = user.openTestWindow();
+        QVERIFY2(test, qPrintable(user.problem()));
+        const std::optional<QImage> testLook = grabSettledScreen(test->geometry);
+        QVERIFY2(testLook, "the test window never finished painting");
+        looks << mainLook->copy(main.geometry) << testLook->copy(test->geometry);
+        places << main.geometry << test->geometry;
+        QVERIFY(click(test->at(layout::kTestExitButton)));
+        QCOMPARE(run.waitForExit(), std::optional<int>(0));
+    }
+    QCOMPARE(places[2], places[0]);
+    QCOMPARE(places[3], places[1]);
+    QVERIFY2(looks[2] == looks[0], "the main window differs");
+    QVERIFY2(looks[3] == looks[1], "the test window differs");
 }
 
 QTEST_MAIN(LookTest)

@@ -81,7 +81,7 @@ bool ProgramRun::prepare()
     return true;
 }
 
-bool ProgramRun::start()
+bool ProgramRun::start(const QStringList &arguments)
 {
     if (!m_problem.isEmpty())
         return false;
@@ -107,7 +107,8 @@ bool ProgramRun::start()
     for (const char byte : (programFolderPath() / kProgramName.toStdString()).string())
         escaped += u"\\x%1"_s.arg(int(static_cast<unsigned char>(byte)), 2, 16, QChar(u'0'));
     m_process.setProgram(u"/bin/bash"_s);
-    m_process.setArguments({u"-c"_s, u"exec \"$(printf '%b' \"$1\")\""_s, u"velarin"_s, escaped});
+    m_process.setArguments(QStringList{u"-c"_s, u"exec \"$(printf '%b' \"$1\")\" \"${@:2}\""_s, u"velarin"_s, escaped}
+                           + arguments);
 
     m_process.start();
     if (!m_process.waitForStarted(kStartTimeout)) {

@@ -36,9 +36,10 @@ public:
     ProgramRun(const ProgramRun &) = delete;
     ProgramRun &operator=(const ProgramRun &) = delete;
 
-    // Starts the program and waits for its main window. False (with
-    // problem() saying why) when it does not come up.
-    bool start();
+    // Starts the program, with `arguments` on its command line, and waits
+    // for its main window. False (with problem() saying why) when it does
+    // not come up.
+    bool start(const QStringList &arguments = {});
 
     qint64 pid() const { return m_process.processId(); }
     const XWindow &mainWindow() const { return m_main; }
