@@ -13,7 +13,9 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "autotests/core/temp_folder.h"
 #include "results/record_file.h"
@@ -183,6 +185,77 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         ""}),
     [](const ::testing::TestParamInfo<InjectedFailure> &info) { return std::string(info.param.description); });
+
+// Another file takes the temporary file's name just before the writer's
+// own open (another copy of the program, anything else in the folder):
+// the writer must not open it, write it or rename it over the record. It
+// takes another name, or, when every name it tries is taken, fails as
+// cannot-create and leaves the earlier record as it was.
+struct TakenNames
+{
+    const char *description;
+    int taken;  // how many of the writer's new files find their name taken
+    bool saved;
+};
+
+void PrintTo(const TakenNames &c, std::ostream *out)
+{
+    *out << c.description;
+}
+
+class TakenTemporaryNames : public ::testing::TestWithParam<TakenNames>
+{ };
+
+constexpr int kEveryName = std::numeric_limits<int>::max();
+
+TEST_P(TakenTemporaryNames, AreNeitherOpenedNorOverwritten)
+{
+    const auto &c = GetParam();
+    TempFolder folder;
+    TResultsRecord record;
+    appendBlocks(record, 1);
+    ASSERT_TRUE(WriteRecordFile(record, folder.program(), name).ok());
+    auto expected = folder.snapshot();
+    const std::string one = expected.at("program/Анна.lst");
+    appendBlocks(record, 1);
+
+    const std::string theirs = "another program's file\n";
+    std::vector<fs::path> planted;
+    int openedTheirs = 0;
+    RecordFileCalls calls = systemRecordFileCalls();
+    calls.open = [&](const char *path, int flags, mode_t mode) {
+        const bool takeIt = (flags & O_CREAT) != 0 && int(planted.size()) < c.taken;
+        if (takeIt) {
+            TempFolder::writeBytes(path, theirs);
+            planted.emplace_back(path);
+        }
+        const int fd = ::open(path, flags, mode);
+        if (takeIt && fd >= 0)
+            ++openedTheirs;
+        return fd;
+    };
+    const Outcome outcome = WriteRecordFile(record, folder.program(), name, calls);
+
+    ASSERT_FALSE(planted.empty());
+    EXPECT_EQ(openedTheirs, 0) << "a file the writer did not create was opened";
+    for (const fs::path &path : planted)
+        expected["program/" + path.filename().string()] = theirs;
+    if (c.saved) {
+        EXPECT_TRUE(outcome.ok()) << outcome.message();
+        expected["program/Анна.lst"] = one + one;
+    } else {
+        EXPECT_EQ(outcome.message(), "Cannot create file " + (folder.program() / "Анна.lst").string());
+    }
+    // Their files as they were, the record as expected, nothing else.
+    EXPECT_EQ(folder.snapshot(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TakenTemporaryNames,
+                         ::testing::Values(TakenNames{"first_name_taken", 1, true},
+                                           TakenNames{"every_name_taken", kEveryName, false}),
+                         [](const ::testing::TestParamInfo<TakenNames> &info) {
+                             return std::string(info.param.description);
+                         });
 
 }  // namespace
 }  // namespace velarin::testing

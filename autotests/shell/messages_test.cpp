@@ -1,12 +1,14 @@
 // The information message and the standard error box, driven while they
-// wait modally. The executable is named "VELARIN.messages-test", so both
-// boxes must be captioned "Velarin".
+// wait modally. The executable is named "MESSAGE-BOXES.messages-test", so
+// both boxes must be captioned with its application title,
+// "Message-boxes".
 
 #include "app/shell/messages.h"
 
 #include "app/shell/classic_look.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -23,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kTitle = u"Velarin"_s;
+const QString kTitle = u"Message-boxes"_s;
 
 struct ModalRun
 {
@@ -84,6 +86,7 @@ private slots:
     void informationIsDismissed_data();
     void informationIsDismissed();
     void informationLooks();
+    void messageTakesNoTyping();
     void informationWraps_data();
     void informationWraps();
     void errorBoxText_data();
@@ -159,6 +162,29 @@ void MessagesTest::informationLooks()
     QVERIFY2((centre - screenCentre).manhattanLength() <= 2, "the box is not centred on the screen");
     QCOMPARE(textFont, QApplication::font("QMessageBoxLabel"));
     QVERIFY(!anyIcon);
+}
+
+// The text can be selected and copied, not changed: typing, deleting and
+// pasting into it leave it as it was.
+void MessagesTest::messageTakesNoTyping()
+{
+    QString shown;
+    QGuiApplication::clipboard()->setText(u"99"_s);
+    const ModalRun run = runModal([] { showInformation(u"Результаты сохранены."_s); },
+                                  [&](QWidget *box) {
+                                      MessageText *text = shownText(box);
+                                      if (!text)
+                                          return;
+                                      text->setFocus(Qt::MouseFocusReason);
+                                      QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+                                      QTest::keyClicks(text, u"7"_s);
+                                      QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+                                      QTest::keyClick(text, Qt::Key_Delete);
+                                      QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+                                      shown = text->toPlainText();
+                                  });
+    QVERIFY(run.appeared);
+    QCOMPARE(shown, u"Результаты сохранены."_s);
 }
 
 void MessagesTest::informationWraps_data()

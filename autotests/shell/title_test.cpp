@@ -1,5 +1,5 @@
 // The application title rule, and the title this very executable
-// ("VELARIN.title-test") gets at start-up.
+// ("TITLE-PROBE.title-test") gets at start-up.
 
 #include "app/shell/app_title.h"
 
@@ -45,9 +45,9 @@ void TitleTest::titleFromExecutablePath()
 
 void TitleTest::runningProgramTakesItsExecutablesTitle()
 {
-    QCOMPARE(currentApplicationTitle(), u"Velarin"_s);
+    QCOMPARE(currentApplicationTitle(), u"Title-probe"_s);
     installApplicationTitle();
-    QCOMPARE(QCoreApplication::applicationName(), u"Velarin"_s);
+    QCOMPARE(QCoreApplication::applicationName(), u"Title-probe"_s);
 }
 
 QTEST_GUILESS_MAIN(TitleTest)

@@ -230,25 +230,30 @@ void AccessibilityWalkTest::resultsWindow()
     QCOMPARE(name(controlOf<PictureButton>(results, "BitBtn3")), u"СПРАВКА"_s);
     QCOMPARE(name(controlOf<PictureButton>(results, "BitBtn4")), u"ВЫХОД"_s);
 
-    const std::pair<QLineEdit *, QString> fields[] = {
-        {controlOf<QLineEdit>(results, "Edit1"), u"ПРАВИЛЬНЫХ ОТВЕТОВ"_s},
-        {controlOf<QLineEdit>(results, "Edit2"), u"НЕПРАВИЛЬНЫХ ОТВЕТОВ"_s},
-        {controlOf<QLineEdit>(results, "Edit3"), u"ОЦЕНКА ВАШИХ ЗНАНИЙ"_s},
-        {controlOf<QLineEdit>(results, "Edit4"), u"Как Вы знаете психологию романтических отношений?"_s},
-        {controlOf<QLineEdit>(results, "Edit5"), u"Имя"_s},
-        {controlOf<QLineEdit>(results, "Edit6"), u"возраст"_s},
-        {controlOf<QLineEdit>(results, "Edit7"), u"пол"_s},
-        {controlOf<QLineEdit>(results, "Edit8"), u"профессия"_s},
+    // The four results are read-only; the personal data is typed.
+    struct Field
+    {
+        const char *control;
+        QString name;
+        bool readOnly;
     };
-    for (const auto &[field, name] : fields) {
-        QAccessibleInterface *control = accessible(field);
+    const Field fields[] = {
+        {"Edit1", u"ПРАВИЛЬНЫХ ОТВЕТОВ"_s, true},
+        {"Edit2", u"НЕПРАВИЛЬНЫХ ОТВЕТОВ"_s, true},
+        {"Edit3", u"ОЦЕНКА ВАШИХ ЗНАНИЙ"_s, true},
+        {"Edit4", u"Как Вы знаете психологию романтических отношений?"_s, true},
+        {"Edit5", u"Имя"_s, false},
+        {"Edit6", u"возраст"_s, false},
+        {"Edit7", u"пол"_s, false},
+        {"Edit8", u"профессия"_s, false},
+    };
+    for (const Field &field : fields) {
+        QAccessibleInterface *control = accessible(controlOf<QLineEdit>(results, field.control));
         QCOMPARE(control->role(), QAccessible::EditableText);
-        QCOMPARE(control->text(QAccessible::Name), name);
-        // The four results are read-only; the personal data is typed.
-        QCOMPARE(bool(control->state().readOnly), field->isReadOnly());
+        QCOMPARE(control->text(QAccessible::Name), field.name);
+        QVERIFY2(bool(control->state().readOnly) == field.readOnly,
+                 qPrintable(QLatin1StringView(field.control) + u" tells readers the wrong state"_s));
     }
-    QVERIFY(accessible(controlOf<QLineEdit>(results, "Edit1"))->state().readOnly);
-    QVERIFY(!accessible(controlOf<QLineEdit>(results, "Edit5"))->state().readOnly);
 
     // The read-only results read out their values.
     controlOf<QLineEdit>(results, "Edit1")->setText(u"14"_s);

@@ -64,6 +64,7 @@ private slots:
     void cleanupTestCase();
 
     void opensCentredWithFocusOnInformationButton();
+    void captionedWithTheApplicationTitle();
     void shapedWithRoundDiscs();
     void pictureDrawnUnscaledFromItsOffset();
     void tabOrder();
@@ -146,6 +147,13 @@ void Form1Test::opensCentredWithFocusOnInformationButton()
     const QRect screen = m_form->screen()->availableGeometry();
     QCOMPARE(m_form->geometry().center(), screen.center());
     QCOMPARE(QApplication::focusWidget(), controlOf<PictureButton>(m_form, "BitBtn1"));
+}
+
+// The caption names the program's taskbar entry: the application title of
+// this executable, "MAIN-WINDOW.form1-test".
+void Form1Test::captionedWithTheApplicationTitle()
+{
+    QCOMPARE(m_form->windowTitle(), u"Main-window"_s);
 }
 
 void Form1Test::tabOrder()

@@ -6,6 +6,7 @@
 #include "results/love_res.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -70,6 +71,8 @@ private slots:
     void failedSaveKeepsItsBlockForTheNext();
     void refusedFieldAppendsNothing_data();
     void refusedFieldAppendsNothing();
+    void typingReachesOnlyTheInputFields_data();
+    void typingReachesOnlyTheInputFields();
     void helpExplainsTheScore();
     void consultationButtonOpensItsPage();
     void firstFocusOnEveryShowing();
@@ -222,6 +225,44 @@ void LoveResTest::refusedFieldAppendsNothing()
     QVERIFY(saved);
     QCOMPARE(saved->name, QString(kInformationMessageName));
     QCOMPARE(readRecord(fixed.name), block(fixed));
+}
+
+void LoveResTest::typingReachesOnlyTheInputFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("readOnly");
+
+    QTest::newRow("correct answers, saved") << u"Edit1"_s << true;
+    QTest::newRow("incorrect answers") << u"Edit2"_s << true;
+    QTest::newRow("score, saved") << u"Edit3"_s << true;
+    QTest::newRow("grade") << u"Edit4"_s << true;
+    QTest::newRow("name") << u"Edit5"_s << false;
+    QTest::newRow("age") << u"Edit6"_s << false;
+    QTest::newRow("sex") << u"Edit7"_s << false;
+    QTest::newRow("profession") << u"Edit8"_s << false;
+}
+
+// What the user can do to a field's text with the keyboard: type, delete
+// and paste. The results keep what the test window wrote; the personal
+// data takes all three.
+void LoveResTest::typingReachesOnlyTheInputFields()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, readOnly);
+    fill({u"Анна"_s, u"25"_s, u"ж"_s, u"врач"_s});
+    auto *edit = controlOf<QLineEdit>(m_window.get(), qPrintable(field));
+    const QString before = edit->text();
+    QGuiApplication::clipboard()->setText(u"99"_s);
+
+    runModally(m_window.get(), [&] {
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, u"7"_s);
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    });
+    QCOMPARE(edit->text(), readOnly ? before : u"99"_s + before.mid(1) + u'7');
 }
 
 void LoveResTest::helpExplainsTheScore()

@@ -1,6 +1,8 @@
 // What the user sees of the real program on a bare X server: the rounded
 // windows over the black desktop, clicks in the cut-away parts going
-// nowhere, and the exit switch.
+// nowhere, the main, sponsor and About windows pixel for pixel as their
+// approved pictures (autotests/windows/approved/, taken in-process by
+// window_pictures_test), and the exit switch.
 //
 // With VELARIN_SHOTS_DIR set to a folder, the walk through the windows
 // also leaves a screenshot of each of the five there (main, sponsor, test,
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "autotests/windows/approved_pictures.h"
 #include "autotests/windows/e2e/desktop.h"
 #include "autotests/windows/e2e/program_layout.h"
 #include "autotests/windows/e2e/program_run.h"
@@ -65,6 +68,24 @@ std::optional<QImage> look(const XWindow &window, const QString &shotName)
     if (screen && !folder.isEmpty() && QDir().mkpath(folder))
         screen->save(QDir(folder).filePath(shotName + u".png"_s));
     return screen;
+}
+
+const QString kMismatchFolder = QStringLiteral(VELARIN_PICTURE_MISMATCHES);
+
+// Gives the window the focus, as a window manager would, and waits until
+// its area of the screen shows the approved picture. Empty when it does;
+// otherwise what differs in the last grab.
+QString differenceFromApproved(const XWindow &window, const QString &picture)
+{
+    if (!focusWindow(window.id))
+        return u"cannot give the window the focus"_s;
+    const QImage approved = approvedPicture(picture);
+    QImage shown;
+    waitFor([&] {
+        shown = grabScreen().copy(window.geometry);
+        return shown == approved;
+    });
+    return velarin::testing::differenceFromApproved(shown, picture, kMismatchFolder);
 }
 
 // Checks the shape on the screen and for the pointer: where it is cut
@@ -140,10 +161,12 @@ void LookTest::roundedWindowsOverTheDesktop()
     std::optional<QImage> screen = look(main, u"1-main"_s);
     QVERIFY2(screen, "the main window never finished painting");
     QCOMPARE(shapeProblems(desktop, *screen, main, mainShape()), QString());
+    QCOMPARE(differenceFromApproved(main, u"main-first-shown"_s), QString());
 
     const std::optional<XWindow> sponsor = user.clickFor(main, layout::kInfoButton, layout::kSponsorWindow);
     QVERIFY2(sponsor, qPrintable(user.problem()));
     QVERIFY(look(*sponsor, u"2-sponsor"_s));
+    QCOMPARE(differenceFromApproved(*sponsor, u"sponsor-first-shown"_s), QString());
     QVERIFY(click(sponsor->at(layout::kLeaveButton)));
     QVERIFY2(user.waitUntilGone(*sponsor), qPrintable(user.problem()));
 
@@ -166,6 +189,7 @@ void LookTest::roundedWindowsOverTheDesktop()
     const std::optional<XWindow> about = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
     QVERIFY2(about, qPrintable(user.problem()));
     QVERIFY(look(*about, u"4-about"_s));
+    QCOMPARE(differenceFromApproved(*about, u"about-first-shown"_s), QString());
     QVERIFY(click(about->at(layout::kAboutOkButton)));
     QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
 
