@@ -156,6 +156,15 @@ void KeyboardTest::mainAndSponsorWindowsByKeyboard()
     QVERIFY2(user.waitUntilGone(*again), qPrintable(user.problem()));
     QCOMPARE(run.openedLinks(), QStringList{sponsorPartnerPage()});
 
+    // Opened once more without a move, it keeps its place (icewm reports
+    // a framed window lower than it is; taken at its word, the window
+    // crept down at each opening).
+    const std::optional<XWindow> third = user.pressFor(run.mainWindow(), {u"Return"_s}, layout::kSponsorWindow);
+    QVERIFY2(third, qPrintable(user.problem()));
+    QCOMPARE(third->frame.topLeft(), *leftAt);
+    QVERIFY(user.press(*third, {u"Escape"_s}));
+    QVERIFY2(user.waitUntilGone(*third), qPrintable(user.problem()));
+
     // Back on the main window: Tab reaches the start button.
     const std::optional<XWindow> test = user.pressFor(run.mainWindow(), {u"Tab"_s, u"Return"_s}, layout::kTestWindow);
     QVERIFY2(test, qPrintable(user.problem()));
