@@ -93,14 +93,19 @@ QMargins FrameQuestion::answer()
     if (!m_asked)
         return m_known;
     m_asked = false;
-    if (const std::optional<QMargins> answered = wm::awaitFrame(m_window))
+    // Asked ahead of a request that went unanswered since: only looked for.
+    Knowledge &known = knowledge();
+    if (const std::optional<QMargins> answered = wm::awaitFrame(m_window, !known.managerSilent))
         return fromDevicePixels(m_window, *answered);
-    knowledge().managerSilent = true;
+    known.managerSilent = true;
     return anySeen();
 }
 
 void noteFrameMargins(QWidget *window, const QMargins &frame)
 {
+    // Only decorated windows tell what a decorated window may expect.
+    if (window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return;
     const Decoration decoration = decorationOf(window);
     QList<Seen> &seen = knowledge().seen;
     for (Seen &entry : seen) {

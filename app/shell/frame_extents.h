@@ -23,7 +23,8 @@ public:
     explicit FrameQuestion(QWidget *window);
 
     // The frame asked for: the window manager's answer, waited for a few
-    // milliseconds at most; where none came, any frame seen so far (none
+    // milliseconds at most (not at all once a window manager has let a
+    // request go unanswered); where none came, any frame seen so far (none
     // before the first). Without a window manager there is no frame.
     QMargins answer();
 

@@ -130,7 +130,7 @@ bool requestFrame(QWidget *window)
     return true;
 }
 
-std::optional<QMargins> awaitFrame(QWidget *window)
+std::optional<QMargins> awaitFrame(QWidget *window, bool patiently)
 {
     const xcb_window_t id = nativeId(window);
     QElapsedTimer waited;
@@ -138,7 +138,7 @@ std::optional<QMargins> awaitFrame(QWidget *window)
     while (true) {
         if (const std::optional<QMargins> frame = frameOf(id))
             return frame;
-        if (waited.nsecsElapsed() >= kFrameAnswerWaitNs)
+        if (!patiently || waited.nsecsElapsed() >= kFrameAnswerWaitNs)
             return std::nullopt;
         QThread::usleep(kFrameAnswerPollUs);
     }

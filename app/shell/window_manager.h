@@ -45,9 +45,10 @@ void spellOutTitleBar(QWidget *window);
 // tell.
 bool requestFrame(QWidget *window);
 
-// Waits a few milliseconds at most for the answer to requestFrame(), in
-// device pixels; nothing when none came.
-std::optional<QMargins> awaitFrame(QWidget *window);
+// The answer to requestFrame(), in device pixels, waited for a few
+// milliseconds at most when `patiently`, else only looked for; nothing
+// when none came.
+std::optional<QMargins> awaitFrame(QWidget *window, bool patiently);
 
 // The frame the window manager has put around the window
 // (_NET_FRAME_EXTENTS), in device pixels.
