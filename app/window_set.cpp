@@ -39,6 +39,10 @@ void prepareWindowSet()
 {
     prepareDesignFonts();
     windows().TestWin->ensureDesign();
+    // The framed windows ask the window manager now for the frame they
+    // will get: some take long to answer the first time.
+    windows().VelarinInfo->prepareShowing();
+    windows().AboutVelarin->prepareShowing();
 }
 
 void destroyWindowSet()

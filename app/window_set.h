@@ -33,9 +33,10 @@ WindowSet &windows();
 void createWindowSet();
 
 // Gets ready, while the user looks at the main window, what the next
-// windows will want at once: the fonts they ask for, and the controls of
-// the test window, which the start button opens. The other windows build
-// theirs when first shown.
+// windows will want at once: the fonts they ask for, the controls of the
+// test window, which the start button opens, and the frames the window
+// manager will put around the framed windows. The other windows build
+// their controls when first shown.
 void prepareWindowSet();
 
 // Destroys the windows, last created first.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs one command on a private Xvfb server of its own, so window tests can
-# run side by side without seeing each other's windows; with --wm openbox,
-# under a real window manager that frames and places windows as a user's
-# desktop does.
-# Usage: with-xvfb.sh [-s WxHxD] [--wm openbox] command args...
+# run side by side without seeing each other's windows; with --wm, under a
+# real window manager that frames and places windows as a user's desktop
+# does.
+# Usage: with-xvfb.sh [-s WxHxD] [--wm openbox|icewm|fluxbox|xfwm4|metacity|mutter] command args...
 set -euo pipefail
 screen=1024x768x24
 wm=
@@ -15,34 +15,68 @@ while true; do
     esac
 done
 
-fifo_dir=$(mktemp -d)
+# The window managers and how each starts on a display of its own. Those
+# of the big desktops want a session bus, which they get to themselves.
+case "$wm" in
+"") ;;
+openbox) wm_command=(openbox --sm-disable) ;;
+icewm) wm_command=(icewm) ;;
+fluxbox) wm_command=(fluxbox) ;;
+xfwm4) wm_command=(dbus-run-session -- xfwm4 --compositor=off) ;;
+metacity) wm_command=(dbus-run-session -- metacity --replace) ;;
+mutter) wm_command=(dbus-run-session -- mutter --x11 --replace) ;;
+*) echo "with-xvfb.sh: unknown window manager $wm" >&2; exit 1 ;;
+esac
+
+scratch=$(mktemp -d)
 wm_pid=
 cleanup() {
-    [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
+    # The window manager runs in a process group of its own, with its
+    # session bus if it has one.
+    [ -z "$wm_pid" ] || kill -- "-$wm_pid" 2>/dev/null || true
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$fifo_dir"
+    rm -rf "$scratch"
 }
 trap cleanup EXIT
-mkfifo "$fifo_dir/display"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fifo_dir/display" 2>"$fifo_dir/xvfb.log" &
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
-read -r number <"$fifo_dir/display" || { cat "$fifo_dir/xvfb.log" >&2; exit 1; }
+read -r number <"$scratch/display" || { cat "$scratch/xvfb.log" >&2; exit 1; }
 
 export DISPLAY=":$number"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-if [ -n "$wm" ]; then
-    [ "$wm" = openbox ] || { echo "with-xvfb.sh: unknown window manager $wm" >&2; exit 1; }
-    openbox --sm-disable >"$fifo_dir/wm.log" 2>&1 &
-    wm_pid=$!
-    # Ready once it has announced itself on the root window.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        kill -0 "$wm_pid" 2>/dev/null || { cat "$fifo_dir/wm.log" >&2; exit 1; }
+# Ready once it has announced itself on the root window.
+wm_ready() {
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$wm_pid" 2>/dev/null || return 1
         sleep 0.05
     done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start" >&2; exit 1; }
+    return 1
+}
+
+if [ -n "$wm" ]; then
+    # A home of its own: fluxbox and icewm write their settings there on
+    # their first start, and nothing of the user's desktop leaks in.
+    mkdir "$scratch/home"
+    # fluxbox leaves the root window alone; left to its style it calls a
+    # wallpaper setter that fails here and says so in a window of its own,
+    # which takes the keyboard.
+    mkdir "$scratch/home/.fluxbox"
+    echo 'background: none' >"$scratch/home/.fluxbox/overlay"
+    # On a busy machine a window manager now and then fails to connect at
+    # its first attempt.
+    for attempt in 1 2 3; do
+        HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_CACHE_HOME="$scratch/home/.cache" \
+            setsid "${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
+        wm_pid=$!
+        wm_ready && break
+        kill -- "-$wm_pid" 2>/dev/null || true
+        wm_pid=
+        [ "$attempt" -lt 3 ] || { echo "$wm did not start:" >&2; cat "$scratch/wm.log" >&2; exit 1; }
+    done
 fi
 "$@"

@@ -3,7 +3,7 @@
 # way a user opens them, on a private Xvfb: main, sponsor, test, About,
 # results. For looking at the windows and for comparing two builds pixel
 # by pixel (compare -metric AE).
-# Usage: screenshots.sh [--wm openbox] EXECUTABLE OUT_DIR [SCALE]   (SCALE 1 or 2)
+# Usage: screenshots.sh [--wm NAME] EXECUTABLE OUT_DIR [SCALE]   (SCALE 1 or 2; NAME as autotests/with-xvfb.sh)
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 wm=()

@@ -11,11 +11,13 @@
 //   - where it shows up (a Placement), by its outer frame;
 //   - the control that has the focus when it opens.
 //
-// Every showing goes through setVisible(true): the design is built, the
-// window placed, then mapped, then its first control focused. Windows do
-// not override showEvent.
+// Every showing goes through setVisible(true): the native window is
+// created, the design built, the window placed, then mapped, then its
+// first control focused (WindowShowing does what the window manager needs
+// around the mapping). Windows do not override showEvent.
 
 #include "app/shell/placement.h"
+#include "app/shell/window_showing.h"
 
 #include <QWidget>
 
@@ -38,26 +40,41 @@ class DesignedWindow : public Base, public LazyDesign
 public:
     void ensureDesign() final { ui(); }
 
+    // Creates the native window ahead of the showing and asks the window
+    // manager about it, so that its answer is in by then.
+    void prepareShowing()
+    {
+        this->create();
+        m_showing.created();
+    }
+
     void setVisible(bool visible) override
     {
         const bool opening = visible && !this->isVisible();
+        const bool closing = !visible && this->isVisible();
         if (opening) {
+            // The native window first (a new one after one was destroyed
+            // from outside): the window manager is told about it and asked
+            // for its frame, and answers while the controls are built.
+            prepareShowing();
             ensureDesign();
-            // The platform window first: the frame it will get is asked of it.
-            this->create();
-            m_placement.apply(this, !m_shownBefore);
-            m_shownBefore = true;
+            m_showing.beforeMap();
         }
+        if (closing)
+            m_showing.beforeUnmap();
         Base::setVisible(visible);
         if (opening) {
+            m_showing.afterMap();
             if (QWidget *focus = firstFocus())
                 focus->setFocus(Qt::OtherFocusReason);
         }
+        if (closing)
+            m_showing.afterUnmap();
     }
 
 protected:
     DesignedWindow(QWidget *parent, Qt::WindowFlags flags, Placement placement)
-        : Base(parent, flags), m_placement(placement)
+        : Base(parent, flags), m_showing(this, placement, [this] { this->destroy(); })
     { }
 
     // The controls, built on first need.
@@ -78,8 +95,7 @@ protected:
 private:
     Controls m_controls{};
     bool m_built = false;
-    bool m_shownBefore = false;
-    Placement m_placement;
+    WindowShowing m_showing;
 };
 
 }  // namespace velarin

@@ -1,8 +1,8 @@
 #pragma once
 
 // The frame a window manager will put around a window, known before the
-// window is first shown, so that the window can be placed by its outer
-// size without jumping once it is framed.
+// window is mapped where that can be, so that it can be placed by its
+// outer size without moving once it is framed.
 
 #include <QMargins>
 
@@ -10,11 +10,35 @@ class QWidget;
 
 namespace velarin {
 
-// The frame's left, top, right and bottom widths. Frameless windows have
-// none; a window shown before has the frame it had then. Otherwise, on X11
-// under a window manager that offers it, the manager is asked for the
-// frame it will give this window (_NET_REQUEST_FRAME_EXTENTS); without a
-// window manager, or without an answer, there is no frame to allow for.
-QMargins expectedFrameMargins(QWidget *window);
+// The frame `window` is expected to get, asked for as soon as its native
+// window exists and read just before it is mapped, so that the window
+// manager answers meanwhile. Widths in the window's own
+// (device-independent) pixels.
+class FrameQuestion
+{
+public:
+    // Frameless windows have no frame. Off X11 the platform knows the
+    // frame. On X11, the frame a window decorated the same way had before;
+    // failing that, the window manager is asked.
+    explicit FrameQuestion(QWidget *window);
+
+    // The frame asked for: the window manager's answer, waited for a few
+    // milliseconds at most (not at all once a window manager has let a
+    // request go unanswered); where none came, any frame seen so far (none
+    // before the first). Without a window manager there is no frame.
+    QMargins answer();
+
+private:
+    QWidget *m_window;
+    QMargins m_known;
+    bool m_asked = false;
+};
+
+// Records the frame the window manager really put around `window`, for
+// the windows decorated the same way that show after it.
+void noteFrameMargins(QWidget *window, const QMargins &frame);
+
+// A frame in the device pixels of the display, in the window's pixels.
+QMargins fromDevicePixels(QWidget *window, const QMargins &device);
 
 }  // namespace velarin

@@ -119,16 +119,30 @@ QWidget *MessageBox::firstFocus()
     return ui().okButton;
 }
 
+namespace {
+
+// The window a box belongs to: the innermost modal window, whose handler
+// shows it, else the active one. (The active window is what the focus
+// says, and a window manager may have given the focus elsewhere.)
+QWidget *ownerOfBox()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
 void showInformation(const QString &text)
 {
-    MessageBox box(text, MessageBox::Icon::None, QApplication::activeWindow());
+    MessageBox box(text, MessageBox::Icon::None, ownerOfBox());
     box.setObjectName(kInformationMessageName);
     box.exec();
 }
 
 void showError(const QString &text)
 {
-    MessageBox box(errorBoxText(text), MessageBox::Icon::Stop, QApplication::activeWindow());
+    MessageBox box(errorBoxText(text), MessageBox::Icon::Stop, ownerOfBox());
     box.setObjectName(kErrorBoxName);
     box.exec();
 }

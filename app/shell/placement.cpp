@@ -1,7 +1,6 @@
 #include "app/shell/placement.h"
 
-#include "app/shell/frame_extents.h"
-
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -9,41 +8,29 @@
 
 namespace velarin {
 
-void placeFrameAt(QWidget *window, const QPoint &topLeft)
+QPoint centredIn(const QRect &area, const QSize &outer)
 {
-    // QWidget::move() places the frame only once the frame is known, which
-    // is after the first showing: before it, the client area would land
-    // where the frame should. The client area is placed instead, inside the
-    // frame the window manager will give the window.
-    const QMargins frame = expectedFrameMargins(window);
-    window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
+    const int left = area.left() + (area.width() - outer.width()) / 2;
+    const int top = area.top() + (area.height() - outer.height()) / 2;
+    return QPoint(std::max(left, area.left()), std::max(top, area.top()));
 }
 
-void centreOnScreen(QWidget *window)
+QPoint Placement::frameTopLeft(const QWidget *window, const QSize &outer, const std::optional<QPoint> &leftAt) const
 {
-    const QRect screen = window->screen()->availableGeometry();
-    const QSize outer = window->size().grownBy(expectedFrameMargins(window));
-    const int left = screen.left() + (screen.width() - outer.width()) / 2;
-    const int top = screen.top() + (screen.height() - outer.height()) / 2;
-    placeFrameAt(window, QPoint(std::max(left, screen.left()), std::max(top, screen.top())));
-}
-
-void Placement::apply(QWidget *window, bool firstShowing) const
-{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     switch (m_rule) {
-    case Rule::CentredEveryShowing:
-        centreOnScreen(window);
-        break;
     case Rule::CentredFirstShowing:
-        // Once placed explicitly a dialog no longer centres itself over its
-        // parent, so later showings keep the last place.
-        if (firstShowing)
-            centreOnScreen(window);
-        break;
+        if (leftAt)
+            return *leftAt;
+        [[fallthrough]];
+    case Rule::CentredEveryShowing:
+        // The available area: without the bars a window manager keeps
+        // clear (_NET_WORKAREA).
+        return centredIn(screen->availableGeometry(), outer);
     case Rule::FrameAt:
-        placeFrameAt(window, m_topLeft);
         break;
     }
+    return m_topLeft;
 }
 
 }  // namespace velarin

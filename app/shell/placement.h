@@ -1,26 +1,24 @@
 #pragma once
 
-// Where the windows show up. A window is placed by its outer frame, as
-// the user sees it, before it is mapped, so it never shows anywhere else
-// first.
+// Where the windows show up: a rule each window names, applied to its
+// outer frame (the frame a window manager adds included), as the user
+// sees it.
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
 
 class QWidget;
 
 namespace velarin {
 
-// Puts the window's outer top-left corner at `topLeft` on the screen,
-// including the frame a window manager adds around it.
-void placeFrameAt(QWidget *window, const QPoint &topLeft);
+// The top-left corner that centres `outer` on `area`. A window larger than
+// the area keeps its top-left corner inside it, so its top row can always
+// be reached.
+QPoint centredIn(const QRect &area, const QSize &outer);
 
-// Centres the window's outer frame on the available area of its screen.
-// A window larger than that area keeps its top-left corner inside it, so
-// its top row can always be reached.
-void centreOnScreen(QWidget *window);
-
-// Where a window shows up, by its outer frame (the frame a window manager
-// adds included).
 class Placement
 {
 public:
@@ -32,8 +30,10 @@ public:
     // The outer top-left corner at a fixed screen position, every showing.
     static Placement frameAt(QPoint topLeft) { return Placement(Rule::FrameAt, topLeft); }
 
-    // Places `window`, about to be shown, before it is mapped.
-    void apply(QWidget *window, bool firstShowing) const;
+    // Where the outer frame's top-left corner goes when `window` shows with
+    // this outer size. `leftAt` is where that corner stood when the window
+    // was last hidden; nothing on its first showing.
+    QPoint frameTopLeft(const QWidget *window, const QSize &outer, const std::optional<QPoint> &leftAt) const;
 
 private:
     enum class Rule { CentredEveryShowing, CentredFirstShowing, FrameAt };

@@ -58,22 +58,33 @@ int shellValue(const QString &text, QLatin1StringView key)
     return 0;
 }
 
+// The numbers of a property as xprop prints it ("NAME(CARDINAL) = 1, 2"),
+// from the lines of one xprop call.
+std::optional<QStringList> propertyValues(const QString &xpropOutput, QLatin1StringView name)
+{
+    for (const QString &line : xpropOutput.split(u'\n')) {
+        if (!line.startsWith(name) || !line.mid(name.size()).startsWith(u'('))
+            continue;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            return QStringList();
+        QStringList values = line.mid(equals + 1).split(u',', Qt::SkipEmptyParts);
+        for (QString &value : values)
+            value = value.trimmed();
+        return values;
+    }
+    return std::nullopt;
+}
+
 // The frame's left, right, top and bottom widths, as the window manager
 // announces them once it has framed the window; nothing before that, and
 // nothing without a window manager.
-std::optional<QMargins> frameExtents(const QString &window)
+std::optional<QMargins> frameExtents(const QString &xpropOutput)
 {
-    QString output;
-    if (!runTool(u"xprop"_s, {u"-id"_s, window, u"_NET_FRAME_EXTENTS"_s}, &output))
+    const std::optional<QStringList> values = propertyValues(xpropOutput, "_NET_FRAME_EXTENTS"_L1);
+    if (!values || values->size() != 4)
         return std::nullopt;
-    const qsizetype equals = output.indexOf(u'=');
-    if (equals < 0)
-        return std::nullopt;
-    const QStringList values = output.mid(equals + 1).split(u',');
-    if (values.size() != 4)
-        return std::nullopt;
-    return QMargins(values[0].trimmed().toInt(), values[2].trimmed().toInt(), values[1].trimmed().toInt(),
-                    values[3].trimmed().toInt());
+    return QMargins(values->at(0).toInt(), values->at(2).toInt(), values->at(1).toInt(), values->at(3).toInt());
 }
 
 // "xwininfo" prints the window's place on the screen as "  Absolute
@@ -87,26 +98,6 @@ int infoValue(const QString &text, QLatin1StringView key)
             return trimmed.mid(key.size() + 1).trimmed().toInt();
     }
     return 0;
-}
-
-std::optional<XWindow> describe(quint64 id)
-{
-    QString name;
-    QString info;
-    const QString window = QString::number(id);
-    if (!xdotool({u"getwindowname"_s, window}, &name))
-        return std::nullopt;
-    if (!runTool(u"xwininfo"_s, {u"-id"_s, window}, &info))
-        return std::nullopt;
-    XWindow described;
-    described.id = id;
-    described.name = name.chopped(name.endsWith(u'\n') ? 1 : 0);
-    described.geometry = QRect(infoValue(info, "Absolute upper-left X"_L1), infoValue(info, "Absolute upper-left Y"_L1),
-                               infoValue(info, "Width"_L1), infoValue(info, "Height"_L1));
-    const std::optional<QMargins> extents = frameExtents(window);
-    described.framed = extents.has_value();
-    described.frame = described.geometry.marginsAdded(extents.value_or(QMargins()));
-    return described;
 }
 
 QList<quint64> visibleIds(const QStringList &criteria)
@@ -165,6 +156,31 @@ bool showsSomething(const QImage &image, const QRect &area)
 
 }  // namespace
 
+std::optional<XWindow> describeWindow(quint64 id)
+{
+    QString name;
+    QString info;
+    QString properties;
+    const QString window = QString::number(id);
+    if (!xdotool({u"getwindowname"_s, window}, &name))
+        return std::nullopt;
+    if (!runTool(u"xwininfo"_s, {u"-id"_s, window}, &info))
+        return std::nullopt;
+    if (!runTool(u"xprop"_s, {u"-id"_s, window, u"_NET_FRAME_EXTENTS"_s, u"_NET_WM_STATE"_s, u"WM_STATE"_s},
+                 &properties))
+        return std::nullopt;
+    XWindow described;
+    described.id = id;
+    described.name = name.chopped(name.endsWith(u'\n') ? 1 : 0);
+    described.geometry = QRect(infoValue(info, "Absolute upper-left X"_L1), infoValue(info, "Absolute upper-left Y"_L1),
+                               infoValue(info, "Width"_L1), infoValue(info, "Height"_L1));
+    described.frame = described.geometry.marginsAdded(frameExtents(properties).value_or(QMargins()));
+    described.managed = propertyValues(properties, "WM_STATE"_L1).has_value();
+    described.minimised = properties.contains(u"window state: Iconic"_s);
+    described.states = propertyValues(properties, "_NET_WM_STATE"_L1).value_or(QStringList());
+    return described;
+}
+
 bool xdotool(const QStringList &arguments, QString *output)
 {
     return runTool(u"xdotool"_s, arguments, output);
@@ -175,7 +191,7 @@ QList<XWindow> visibleWindows(qint64 pid)
     QList<XWindow> windows;
     for (quint64 id : visibleIds({u"--pid"_s, QString::number(pid)})) {
         // A window may go away between the search and the look at it.
-        if (const std::optional<XWindow> window = describe(id))
+        if (const std::optional<XWindow> window = describeWindow(id))
             windows << *window;
     }
     return windows;
@@ -193,8 +209,9 @@ bool waitFor(const std::function<bool()> &condition)
 
 std::optional<XWindow> waitForWindow(qint64 pid, const QString &name, const QList<quint64> &besides)
 {
-    // Under a window manager the window is found once it is framed and
-    // stands still: the manager may place it after mapping it.
+    // Under a window manager the window is found once the manager has
+    // taken it on and it stands still: the manager may place it after
+    // mapping it, and the program put it right once it is framed.
     const bool managed = underWindowManager();
     std::optional<XWindow> found;
     std::optional<XWindow> seenBefore;
@@ -203,7 +220,7 @@ std::optional<XWindow> waitForWindow(qint64 pid, const QString &name, const QLis
             if (window.name != name || besides.contains(window.id))
                 continue;
             const bool settled = !managed
-                || (window.framed && seenBefore && seenBefore->id == window.id && seenBefore->frame == window.frame
+                || (window.managed && seenBefore && seenBefore->id == window.id && seenBefore->frame == window.frame
                     && seenBefore->geometry == window.geometry);
             seenBefore = window;
             if (settled)
@@ -221,6 +238,32 @@ bool underWindowManager()
     return runTool(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s}, &output) && output.contains(u"window id"_s);
 }
 
+QRect availableArea()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QString output;
+    if (!runTool(u"xprop"_s, {u"-root"_s, u"_NET_WORKAREA"_s}, &output))
+        return screen;
+    // One x, y, width, height for each desktop; the first is the one shown.
+    const std::optional<QStringList> values = propertyValues(output, "_NET_WORKAREA"_L1);
+    if (!values || values->size() < 4)
+        return screen;
+    return QRect(values->at(0).toInt(), values->at(1).toInt(), values->at(2).toInt(), values->at(3).toInt());
+}
+
+bool centredOnScreen(const XWindow &window)
+{
+    const QRect area = availableArea();
+    const QPoint offset = window.frame.center() - area.center();
+    return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1 && area.contains(window.frame);
+}
+
+bool offTaskbars(const XWindow &window)
+{
+    return window.states.contains(u"_NET_WM_STATE_SKIP_TASKBAR"_s)
+        && window.states.contains(u"_NET_WM_STATE_SKIP_PAGER"_s);
+}
+
 bool isShown(qint64 pid, quint64 id)
 {
     return visibleIds({u"--pid"_s, QString::number(pid)}).contains(id);
@@ -231,13 +274,33 @@ bool waitUntilHidden(qint64 pid, quint64 id)
     return waitFor([&] { return !isShown(pid, id); });
 }
 
-bool focusWindow(quint64 id)
+std::optional<quint64> focusedWindow()
 {
     QString focused;
     // getwindowfocus fails while the focus is "pointer root" (no window).
-    if (xdotool({u"getwindowfocus"_s, u"-f"_s}, &focused) && focused.trimmed().toULongLong() == id)
-        return true;
-    return xdotool({u"windowfocus"_s, u"--sync"_s, QString::number(id)});
+    if (!xdotool({u"getwindowfocus"_s, u"-f"_s}, &focused))
+        return std::nullopt;
+    return focused.trimmed().toULongLong();
+}
+
+bool waitForFocus(quint64 id)
+{
+    return waitFor([id] { return focusedWindow() == id; });
+}
+
+bool minimise(quint64 id)
+{
+    return xdotool({u"windowminimize"_s, QString::number(id)});
+}
+
+bool restore(quint64 id)
+{
+    return xdotool({u"windowactivate"_s, QString::number(id)});
+}
+
+bool destroyFromOutside(quint64 id)
+{
+    return xdotool({u"windowclose"_s, QString::number(id)});
 }
 
 bool click(QPoint screen)
@@ -325,7 +388,7 @@ QStringList namedTopLevelWindows()
 {
     QStringList names;
     for (quint64 id : visibleIds({u"--maxdepth"_s, u"1"_s, u"--name"_s, u"."_s})) {
-        if (const std::optional<XWindow> window = describe(id))
+        if (const std::optional<XWindow> window = describeWindow(id))
             names << window->name;
     }
     return names;

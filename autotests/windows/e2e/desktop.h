@@ -28,7 +28,9 @@ struct XWindow
     QString name;  // WM_NAME
     QRect geometry;  // the client area, in screen coordinates
     QRect frame;  // the outer frame a window manager put around it; the client area without one
-    bool framed = false;  // a window manager has taken it on
+    bool managed = false;  // a window manager has taken it on (WM_STATE)
+    bool minimised = false;  // WM_STATE says Iconic
+    QStringList states;  // _NET_WM_STATE: _NET_WM_STATE_MODAL, ...
 
     // A point given in the window's own coordinates, on the screen.
     QPoint at(int x, int y) const { return geometry.topLeft() + QPoint(x, y); }
@@ -38,12 +40,28 @@ struct XWindow
 // Whether a window manager runs on the display (autotests/with-xvfb.sh --wm).
 bool underWindowManager();
 
+// The part of the screen windows are centred on: the whole screen less the
+// bars a window manager keeps clear (_NET_WORKAREA).
+QRect availableArea();
+
+// Whether the whole window, frame and all, stands in the middle of the
+// available area (to the pixel the halving of an odd size allows) and
+// inside it.
+bool centredOnScreen(const XWindow &window);
+
+// Whether the window asks to stay off taskbars and pagers, and the window
+// manager has kept that (_NET_WM_STATE_SKIP_TASKBAR, _SKIP_PAGER).
+bool offTaskbars(const XWindow &window);
+
 // Runs xdotool with the arguments; false when it fails. Its output goes
 // to `output` when given.
 bool xdotool(const QStringList &arguments, QString *output = nullptr);
 
 // The mapped top-level windows of a process, by _NET_WM_PID.
 QList<XWindow> visibleWindows(qint64 pid);
+
+// The window with this id as the X server has it now, mapped or not.
+std::optional<XWindow> describeWindow(quint64 id);
 
 // Waits until the process shows a window named `name` other than those in
 // `besides`; nullopt when none comes.
@@ -59,11 +77,21 @@ bool isShown(qint64 pid, quint64 id);
 // the test's own event loop run in between); false when it never does.
 bool waitFor(const std::function<bool()> &condition);
 
-// Gives the window the keyboard focus unless it has it, as a window
-// manager does for the window a user turns to. Without a window manager
-// the X server sends the keys of a closed window's successor to whatever
-// lies under the pointer, so every key press goes through this first.
-bool focusWindow(quint64 id);
+// The window that has the keyboard focus; nothing while the focus is on
+// no window or follows the pointer.
+std::optional<quint64> focusedWindow();
+
+// Waits until the window has the keyboard focus.
+bool waitForFocus(quint64 id);
+
+// What a taskbar does with the program's entry: minimises the window (and
+// the window manager its dialogs with it), or brings it back and activates
+// it.
+bool minimise(quint64 id);
+bool restore(quint64 id);
+
+// What another X client can do to a window: destroy it.
+bool destroyFromOutside(quint64 id);
 
 // Mouse and keys, in screen coordinates. The X server delivers them to
 // whatever is under the pointer or has the focus, as it would a user's.

@@ -1,9 +1,14 @@
 // The real program driven by keyboard where a user would use it (first
 // focus of each window, Tab, Enter, Escape), and every link button, with
-// the addresses the desktop's opener receives.
+// the addresses the desktop's opener receives. The keys go to whatever
+// has the keyboard focus, which must be the window in front after every
+// opening and closing. Where each window shows up, by its outer frame, and
+// that only the main window has a taskbar entry, are checked on the way.
+//
+// Run without a window manager and again under each of six (see
+// CMakeLists.txt), which frame, place and focus windows each their own
+// way.
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTest>
 
 #include "autotests/windows/e2e/desktop.h"
@@ -54,14 +59,6 @@ QString sponsorPartnerPage()
     return u"http://"_s + sponsorHost() + u"/partner.phtml?from="_s + partner();
 }
 
-// Whether a window, frame and all, stands in the middle of the screen (to
-// the pixel the halving of an odd size allows).
-bool centred(const XWindow &window)
-{
-    const QPoint offset = window.frame.center() - QGuiApplication::primaryScreen()->geometry().center();
-    return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
-}
-
 QByteArray where(const XWindow &window)
 {
     const QRect f = window.frame;
@@ -103,6 +100,7 @@ private slots:
     void mainAndSponsorWindowsByKeyboard();
     void testAboutAndResultsWindowsByKeyboard();
     void everyLinkOpensItsAddress();
+    void oneTaskbarEntryBringsBackTheWindowInFront();
 };
 
 void KeyboardTest::initTestCase()
@@ -116,18 +114,21 @@ void KeyboardTest::mainAndSponsorWindowsByKeyboard()
     ProgramRun run;
     User user(run);
     QVERIFY2(run.start(), qPrintable(run.problem()));
-    QVERIFY2(centred(run.mainWindow()), where(run.mainWindow()));
+    QVERIFY2(centredOnScreen(run.mainWindow()), where(run.mainWindow()));
+    QVERIFY(!run.mainWindow().states.contains(u"_NET_WM_STATE_SKIP_TASKBAR"_s));
 
     // The main window opens with the focus on the information button.
     const std::optional<XWindow> sponsor = user.pressFor(run.mainWindow(), {u"Return"_s}, layout::kSponsorWindow);
     QVERIFY2(sponsor, qPrintable(user.problem()));
-    QVERIFY2(centred(*sponsor), where(*sponsor));
+    QVERIFY2(centredOnScreen(*sponsor), where(*sponsor));
+    QVERIFY2(offTaskbars(*sponsor), qPrintable(sponsor->states.join(u' ')));
 
     // The sponsor window opens on its first sponsor button: the message
     // first, the partner page only once it is dismissed.
     const std::optional<XWindow> message = user.pressFor(*sponsor, {u"Return"_s}, layout::kApplicationTitle);
     QVERIFY2(message, qPrintable(user.problem()));
-    QVERIFY2(centred(*message), where(*message));
+    QVERIFY2(centredOnScreen(*message), where(*message));
+    QVERIFY2(offTaskbars(*message), qPrintable(message->states.join(u' ')));
     QCOMPARE(run.openedLinks(), QStringList{});
     QVERIFY2(user.dismiss(*message), qPrintable(user.problem()));
     QVERIFY(linksBecome(run, {sponsorPartnerPage()}));
@@ -148,11 +149,21 @@ void KeyboardTest::mainAndSponsorWindowsByKeyboard()
     const std::optional<XWindow> again = user.pressFor(run.mainWindow(), {u"Return"_s}, layout::kSponsorWindow);
     QVERIFY2(again, qPrintable(user.problem()));
     QCOMPARE(again->frame.topLeft(), *leftAt);
+    QVERIFY2(offTaskbars(*again), qPrintable(again->states.join(u' ')));
 
     // Tab to the leave button; Enter there closes the window.
     QVERIFY(user.press(*again, {u"Tab"_s, u"Return"_s}));
     QVERIFY2(user.waitUntilGone(*again), qPrintable(user.problem()));
     QCOMPARE(run.openedLinks(), QStringList{sponsorPartnerPage()});
+
+    // Opened once more without a move, it keeps its place (icewm reports
+    // a framed window lower than it is; taken at its word, the window
+    // crept down at each opening).
+    const std::optional<XWindow> third = user.pressFor(run.mainWindow(), {u"Return"_s}, layout::kSponsorWindow);
+    QVERIFY2(third, qPrintable(user.problem()));
+    QCOMPARE(third->frame.topLeft(), *leftAt);
+    QVERIFY(user.press(*third, {u"Escape"_s}));
+    QVERIFY2(user.waitUntilGone(*third), qPrintable(user.problem()));
 
     // Back on the main window: Tab reaches the start button.
     const std::optional<XWindow> test = user.pressFor(run.mainWindow(), {u"Tab"_s, u"Return"_s}, layout::kTestWindow);
@@ -168,7 +179,8 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
     QVERIFY2(run.start(), qPrintable(run.problem()));
     const std::optional<XWindow> test = user.openTestWindow();
     QVERIFY2(test, qPrintable(user.problem()));
-    QVERIFY2(centred(*test), where(*test));
+    QVERIFY2(centredOnScreen(*test), where(*test));
+    QVERIFY2(offTaskbars(*test), qPrintable(test->states.join(u' ')));
 
     // The test window has no cancel button: Escape leaves it open (were it
     // closed, the main window would close behind it and the run end). It
@@ -177,6 +189,7 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
         user.pressFor(*test, {u"Escape"_s, u"Tab"_s, u"Tab"_s, u"Return"_s}, layout::kAboutWindow);
     QVERIFY2(about, qPrintable(user.problem()));
     QCOMPARE(about->frame.topLeft(), layout::kAboutPosition);
+    QVERIFY2(offTaskbars(*about), qPrintable(about->states.join(u' ')));
     // The About window opens on its OK button: Enter closes it.
     QVERIFY(user.press(*about, {u"Return"_s}));
     QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
@@ -188,7 +201,8 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
     const std::optional<XWindow> results =
         user.pressFor(*test, {u"shift+Tab"_s, u"shift+Tab"_s, u"space"_s, u"Return"_s}, layout::kResultsWindow);
     QVERIFY2(results, qPrintable(user.problem()));
-    QVERIFY2(centred(*results), where(*results));
+    QVERIFY2(centredOnScreen(*results), where(*results));
+    QVERIFY2(offTaskbars(*results), qPrintable(results->states.join(u' ')));
 
     // The results window opens on the consultation button.
     QVERIFY(user.press(*results, {u"Return"_s}));
@@ -205,6 +219,8 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
         *results, {u"Return"_s, u"Escape"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s, u"Return"_s},
         layout::kApplicationTitle);
     QVERIFY2(help, qPrintable(user.problem()));
+    QVERIFY2(centredOnScreen(*help), where(*help));
+    QVERIFY2(offTaskbars(*help), qPrintable(help->states.join(u' ')));
     QVERIFY2(user.dismiss(*help), qPrintable(user.problem()));
     QCOMPARE(run.openedLinks(), QStringList{consultationPage()});
     QCOMPARE(run.filesBesideProgram(), QStringList{});
@@ -256,6 +272,46 @@ void KeyboardTest::everyLinkOpensItsAddress()
         run, {sponsorPartnerPage(), sponsorPriceList(), makersHomePage(), makersMailbox(), consultationPage()}));
 
     QVERIFY(click(results->at(layout::kResultsExitButton)));
+    QCOMPARE(run.waitForExit(), std::optional<int>(0));
+}
+
+// The program has one taskbar entry, the main window's. Minimised there
+// with windows open over it and restored, it brings back the window that
+// was in front, and that window takes the keys.
+void KeyboardTest::oneTaskbarEntryBringsBackTheWindowInFront()
+{
+    if (!underWindowManager())
+        QSKIP("without a window manager nothing minimises a window");
+    ProgramRun run;
+    User user(run);
+    QVERIFY2(run.start(), qPrintable(run.problem()));
+    const XWindow &main = run.mainWindow();
+    const std::optional<XWindow> test = user.openTestWindow();
+    QVERIFY2(test, qPrintable(user.problem()));
+    const std::optional<XWindow> about = user.pressFor(*test, {u"Tab"_s, u"Tab"_s, u"Return"_s}, layout::kAboutWindow);
+    QVERIFY2(about, qPrintable(user.problem()));
+
+    const auto minimised = [](quint64 id) {
+        const std::optional<XWindow> window = describeWindow(id);
+        return window && window->minimised;
+    };
+    QVERIFY(minimise(main.id));
+    QVERIFY2(waitFor([&] { return minimised(main.id) && minimised(about->id); }), "nothing was minimised");
+
+    QVERIFY(restore(main.id));
+    QVERIFY2(waitFor([&] { return !minimised(main.id) && !minimised(about->id) && isShown(run.pid(), about->id); }),
+             "the About window did not come back");
+    // Enter in the About window closes it; in the test window below, whose
+    // About button has the focus, it opens it again.
+    QVERIFY2(user.press(*about, {u"Return"_s}), qPrintable(user.problem()));
+    QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
+    const std::optional<XWindow> again = user.pressFor(*test, {u"Return"_s}, layout::kAboutWindow);
+    QVERIFY2(again, qPrintable(user.problem()));
+    QCOMPARE(again->frame.topLeft(), layout::kAboutPosition);
+    QVERIFY(user.press(*again, {u"Return"_s}));
+    QVERIFY2(user.waitUntilGone(*again), qPrintable(user.problem()));
+
+    QVERIFY(click(test->at(layout::kTestExitButton)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
 }
 

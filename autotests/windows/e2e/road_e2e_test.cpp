@@ -6,9 +6,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -59,15 +56,6 @@ QByteArray bytesOf(const std::filesystem::path &file)
 {
     std::ifstream in(file, std::ios::binary);
     return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
-}
-
-// Whether the whole window, frame and all, stands in the middle of the
-// screen (to the pixel the halving of an odd size allows) and on it.
-bool centredOnScreen(const XWindow &window)
-{
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QPoint offset = window.frame.center() - screen.center();
-    return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1 && screen.contains(window.frame);
 }
 
 }  // namespace
@@ -181,6 +169,7 @@ void RoadTest::ticksSurviveAboutWindow()
         const std::optional<XWindow> about = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
         QVERIFY2(about, qPrintable(user.problem()));
         QCOMPARE(about->frame.topLeft(), layout::kAboutPosition);
+        QVERIFY(offTaskbars(*about));
         QVERIFY(click(about->at(layout::kAboutOkButton)));
         QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
     }
@@ -279,6 +268,7 @@ void RoadTest::refusedNamesWriteNothing()
         const std::optional<XWindow> error = user.waitForMessage();
         QVERIFY2(error, qPrintable(user.problem()));
         QVERIFY(centredOnScreen(*error));
+        QVERIFY(offTaskbars(*error));
         const std::optional<QString> text = user.errorBoxText(*error);
         QVERIFY2(text, qPrintable(name + u": "_s + user.problem()));
         QCOMPARE(*text, u"Cannot create file "_s + folder + u'/' + name + u".lst."_s);

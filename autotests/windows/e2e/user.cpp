@@ -42,8 +42,10 @@ std::optional<XWindow> User::clickFor(const XWindow &window, QPoint point, const
 
 bool User::press(const XWindow &window, const QStringList &keys)
 {
-    if (!focusWindow(window.id))
-        return fail(u"the window \""_s + window.name + u"\" could not get the focus"_s);
+    // The window in front has the keyboard, under a window manager or
+    // without one (the program gives it then).
+    if (!waitForFocus(window.id))
+        return fail(u"the window \""_s + window.name + u"\" does not have the keyboard focus"_s);
     if (!sendKeys(keys))
         return fail(u"xdotool could not press "_s + keys.join(u' '));
     return true;

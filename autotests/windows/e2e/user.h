@@ -28,7 +28,8 @@ public:
     std::optional<XWindow> waitFor(const QString &name);
     // Clicks a point of a window and waits for a window with that name.
     std::optional<XWindow> clickFor(const XWindow &window, QPoint point, const QString &name);
-    // Presses keys in a window (it gets the focus first).
+    // Presses keys in a window, once it has the keyboard focus (the window
+    // in front has it).
     bool press(const XWindow &window, const QStringList &keys);
     // Presses keys in a window and waits for a window with that name.
     std::optional<XWindow> pressFor(const XWindow &window, const QStringList &keys, const QString &name);

@@ -1,0 +1,57 @@
+#pragma once
+
+// The program's side of its conversation with an X11 window manager, as
+// the one showing path needs it (EWMH and ICCCM). Off X11 every question
+// answers "no window manager" and every request does nothing.
+
+#include "app/shell/x11.h"
+
+#include <QMargins>
+
+#include <optional>
+
+class QWidget;
+
+namespace velarin::wm {
+
+// Whether a window manager runs, asked now and read later: the round
+// trip overlaps with the mapping, which waits for the server anyway. Off
+// X11 the platform stacks and focuses windows itself, which counts as one.
+class PresenceQuestion
+{
+public:
+    PresenceQuestion();
+    // Once only; later calls repeat the first answer.
+    bool running();
+
+private:
+    x11::PropertyQuestion m_question;
+    std::optional<bool> m_running;
+};
+
+// Whether a window manager runs, asked and read at once.
+bool running();
+
+// Keeps the unmapped window off taskbars and pagers: the states a window
+// manager reads when it maps the window, kept beside what Qt adds there.
+void keepOffTaskbar(QWidget *window);
+
+// For a window with a title bar and no buttons, says so in its Motif hints
+// with the decorations spelled out, where Qt leaves them unsaid.
+void spellOutTitleBar(QWidget *window);
+
+// Asks the window manager which frame it will put around the unmapped
+// window (_NET_REQUEST_FRAME_EXTENTS). False when it does not offer to
+// tell.
+bool requestFrame(QWidget *window);
+
+// The answer to requestFrame(), in device pixels, waited for a few
+// milliseconds at most when `patiently`, else only looked for; nothing
+// when none came.
+std::optional<QMargins> awaitFrame(QWidget *window, bool patiently);
+
+// The frame the window manager has put around the window
+// (_NET_FRAME_EXTENTS), in device pixels.
+std::optional<QMargins> frameOf(xcb_window_t window);
+
+}  // namespace velarin::wm
