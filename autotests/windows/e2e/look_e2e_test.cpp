@@ -72,13 +72,14 @@ std::optional<QImage> look(const XWindow &window, const QString &shotName)
 
 const QString kMismatchFolder = QStringLiteral(VELARIN_PICTURE_MISMATCHES);
 
-// Gives the window the focus, as a window manager would, and waits until
-// its area of the screen shows the approved picture. Empty when it does;
+// Waits until the window has the keyboard focus (the program gives it
+// where no window manager does) and its area of the screen shows the
+// approved picture. Empty when it does;
 // otherwise what differs in the last grab.
 QString differenceFromApproved(const XWindow &window, const QString &picture)
 {
-    if (!focusWindow(window.id))
-        return u"cannot give the window the focus"_s;
+    if (!waitForFocus(window.id))
+        return u"the window never gets the keyboard focus"_s;
     const QImage approved = approvedPicture(picture);
     QImage shown;
     waitFor([&] {
