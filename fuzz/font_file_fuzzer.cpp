@@ -1,6 +1,6 @@
 // Fuzzes the font file reader with the bytes of a face file, taken through
 // every step the program takes on its bitmap face (one strike at a time
-// there, all at once here): split into strikes, each with an overstruck
+// there, all at once here): checked, split into strikes, each with an overstruck
 // bold, each traced into outlines; and the same bytes straight
 // into the single-strike readers. Nothing may crash or run away, and every
 // face the reader writes must read back as itself.
@@ -39,9 +39,15 @@ void checkWritten(const QByteArray &face)
     check(again.size() == 1 && again.front() == face, "a written strike does not split into itself");
 }
 
-// What the program does with its bitmap face.
+// What the program does with its bitmap face: checked whole first, its
+// strikes split out one at a time later. Every strike the check passed
+// must split out.
 void asTheProgramReadsIt(const QByteArray &bytes)
 {
+    const BitmapStrikes checked(bytes);
+    for (int i = 0; i < checked.pixelSizes().size(); ++i)
+        check(!checked.face(i).isEmpty(), "a strike that passed the check does not split out");
+
     const auto strikes = readStrikeFaces(bytes);
     if (!strikes)
         return;

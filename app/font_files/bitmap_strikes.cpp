@@ -21,7 +21,7 @@ Glyph overstruck(const Glyph &glyph)
     Glyph bold = glyph;
     bold.width = glyph.width + 1;
     bold.advance = glyph.advance + 1;
-    bold.pixels.assign(std::size_t(bold.width * bold.height), false);
+    bold.pixels.assign(std::size_t(bold.width * bold.height), 0);
     for (int y = 0; y < bold.height; ++y) {
         for (int x = 0; x < bold.width; ++x)
             bold.pixels[std::size_t(y * bold.width + x)] = glyph.at(x, y) || glyph.at(x - 1, y);
@@ -78,20 +78,40 @@ void markBold(std::vector<Table> &tables)
 
 }  // namespace
 
-QList<QByteArray> splitBitmapStrikes(const QByteArray &font)
+BitmapStrikes::BitmapStrikes(const QByteArray &font)
 {
     if (font.size() < 12)
-        return {};
+        return;
     auto tables = readTables(font);
     if (!tables)
-        return {};
-    const auto strikes = readStrikes(*tables);
+        return;
+    const auto strikes = readStrikes(*tables, Images::checked);
     if (!strikes)
-        return {};
-    const quint32 version = qFromBigEndian<quint32>(font.constData());
-    QList<QByteArray> faces;
+        return;
+    m_font = font;
     for (const Strike &strike : *strikes)
-        faces.append(fontWithStrike(*tables, version, strike));
+        m_pixelSizes.append(quint8(strike.sizeRecord[kSizeRecordPpemY]));
+}
+
+QByteArray BitmapStrikes::face(int strike) const
+{
+    if (strike < 0 || strike >= m_pixelSizes.size())
+        return {};
+    auto tables = readTables(m_font);
+    if (!tables)
+        return {};
+    const auto read = readStrikeAt(*tables, strike);
+    if (!read)
+        return {};
+    return fontWithStrike(*tables, qFromBigEndian<quint32>(m_font.constData()), *read);
+}
+
+QList<QByteArray> splitBitmapStrikes(const QByteArray &font)
+{
+    const BitmapStrikes strikes(font);
+    QList<QByteArray> faces;
+    for (int i = 0; i < strikes.pixelSizes().size(); ++i)
+        faces.append(strikes.face(i));
     return faces;
 }
 
@@ -102,10 +122,10 @@ QByteArray emboldenBitmapStrike(const QByteArray &strikeFont)
     auto tables = readTables(strikeFont);
     if (!tables)
         return {};
-    const auto strikes = readStrikes(*tables);
+    auto strikes = readStrikes(*tables);
     if (!strikes || strikes->size() != 1)
         return {};
-    Strike bold = strikes->front();
+    Strike bold = std::move(strikes->front());
     for (Glyph &glyph : bold.glyphs) {
         // The strike's metrics are bytes: a glyph already 255 pixels wide or
         // across has no room for the overstruck pixel.

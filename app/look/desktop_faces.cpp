@@ -25,7 +25,8 @@ const QString kTracedFamilyPattern = QStringLiteral("MS Sans Serif Traced %1");
 // What a strike has registered so far.
 struct StrikeState
 {
-    QByteArray regular;  // the strike split out of the face
+    int index = 0;  // in the face's strikes
+    QByteArray regular;  // the strike split out of the face when first asked for
     QByteArray bold;  // its overstruck bold, made when first asked for
     std::optional<bool> regularAdded;
     std::optional<bool> boldAdded;
@@ -37,6 +38,7 @@ struct Registry
     QString folder;
     std::optional<bool> tahoma;
     std::optional<bool> msSansSerif;
+    BitmapStrikes msSansSerifStrikes;
     QMap<int, StrikeState> strikes;  // by pixel size
 };
 
@@ -94,15 +96,16 @@ bool msSansSerif()
 {
     return once(registry().msSansSerif, [] {
         // The font database registers one pixel size per face file, so each
-        // strike becomes a face of its own.
-        const QList<QByteArray> strikes = splitBitmapStrikes(readFile(kMsSansSerifFile));
-        for (const QByteArray &strike : strikes) {
-            const int pixelSize = bitmapStrikePixelSize(strike);
-            if (pixelSize <= 0)
+        // strike becomes a face of its own, split out when first asked for:
+        // the main window needs one. The face is checked whole here.
+        BitmapStrikes &strikes = registry().msSansSerifStrikes = BitmapStrikes(readFile(kMsSansSerifFile));
+        const QList<int> &pixelSizes = strikes.pixelSizes();
+        for (int i = 0; i < pixelSizes.size(); ++i) {
+            if (pixelSizes[i] <= 0)
                 return false;
-            registry().strikes[pixelSize].regular = strike;
+            registry().strikes[pixelSizes[i]].index = i;
         }
-        return !strikes.isEmpty();
+        return !pixelSizes.isEmpty();
     });
 }
 
@@ -111,7 +114,10 @@ bool Strike(int cell, bool bold)
     if (!msSansSerif() || !registry().strikes.contains(cell))
         return false;
     StrikeState &strike = registry().strikes[cell];
-    if (!once(strike.regularAdded, [&] { return addFont(strike.regular, kMsSansSerifFamily); }))
+    if (!once(strike.regularAdded, [&] {
+            strike.regular = registry().msSansSerifStrikes.face(strike.index);
+            return addFont(strike.regular, kMsSansSerifFamily);
+        }))
         return false;
     if (!bold)
         return true;

@@ -37,10 +37,11 @@ QByteArray desktopBitmapFace()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray withImageCutShort(QByteArray face)
+QByteArray withImageCutShort(QByteArray face, int strike)
 {
+    constexpr int kSizeRecordSize = 48;
     const qsizetype index = read32(face, tableRecord(face, "EBLC") + 8);
-    const quint32 array = read32(face, index + 8);  // the first strike's subtable array
+    const quint32 array = read32(face, index + 8 + strike * kSizeRecordSize);  // the strike's subtable array
     const qsizetype subtable = index + array + read32(face, index + array + 4);
     Q_ASSERT(qFromBigEndian<quint16>(face.constData() + subtable) == 1);  // 32-bit offsets
     const qsizetype offsets = subtable + 8;

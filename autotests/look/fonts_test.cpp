@@ -282,6 +282,8 @@ void FontsTest::unreadableFacesGiveNothing_data()
         qToBigEndian<quint32>(0xffffff00, broken.data() + index + 8);
         QTest::newRow("glyph index out of range") << broken;
         QTest::newRow("image cut short") << testing::withImageCutShort(m_msSansSerif);
+        // The first strike is sound, and still not split out on its own.
+        QTest::newRow("last strike's image cut short") << testing::withImageCutShort(m_msSansSerif, 2);
         QTest::newRow("tables overlapping") << testing::withTablesOverlapping(m_msSansSerif);
         QTest::newRow("table named twice") << testing::withTableNamedTwice(m_msSansSerif);
     }
@@ -293,6 +295,7 @@ void FontsTest::unreadableFacesGiveNothing_data()
 void FontsTest::unreadableFacesGiveNothing()
 {
     QFETCH(QByteArray, font);
+    QVERIFY(BitmapStrikes(font).pixelSizes().isEmpty());
     QVERIFY(splitBitmapStrikes(font).isEmpty());
     QVERIFY(emboldenBitmapStrike(font).isEmpty());
     QVERIFY(!readStrikeFaces(font));
