@@ -32,10 +32,10 @@ WindowSet &windows();
 // shown yet.
 void createWindowSet();
 
-// Gets ready, while the user looks at the main window, what the next
-// windows will want at once: the fonts they ask for, and the controls of
-// the test window, which the start button opens. The other windows build
-// theirs when first shown.
+// Gets ready, while the user looks at the main window, what the test
+// window, which the start button opens, would be slowest to get: its
+// fonts. Every window builds its controls when first shown, and the other
+// windows' fonts are loaded with them.
 void prepareWindowSet();
 
 // Destroys the windows, last created first.

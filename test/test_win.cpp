@@ -24,7 +24,9 @@ namespace {
 constexpr int kShapeA = 480;
 constexpr int kShapeB = 270;
 
-// The three text buttons' font and ink.
+// The title's font, and the three text buttons' font and ink; the rest of
+// the window draws with the window font.
+constexpr FontDesign kTitleFont{Typeface::msSansSerif, 19};
 constexpr FontDesign kCommandFont{Typeface::msSansSerif, 11, FontStyle::Bold};
 constexpr ColourRef kCommandColour = clActiveCaption;
 
@@ -45,6 +47,11 @@ TTestWin::TTestWin(QWidget *parent)
     FormCreate();
 }
 
+void TTestWin::prepareFonts()
+{
+    loadFonts({kTitleFont, kCommandFont, {}});
+}
+
 // The controls, built on the first showing.
 void TTestWin::buildDesign(TestWinControls &ui)
 {
@@ -53,7 +60,7 @@ void TTestWin::buildDesign(TestWinControls &ui)
                                    {.name = "vg2Label1",
                                     .place = {168, 24},
                                     .caption = u"ОКНО ТЕСТИРОВАНИЯ Velarin 1.0 "_s,
-                                    .font = {Typeface::msSansSerif, 19},
+                                    .font = kTitleFont,
                                     .colour = clAqua,
                                     .shadowDepth = 3});
     ui.Bevel1 = makeSeparator(this, {.name = "Bevel1", .geometry = {40, 432, 601, 9}});

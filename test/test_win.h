@@ -45,6 +45,10 @@ class TTestWin : public DesignedWindow<TestWinControls, QDialog>
 public:
     explicit TTestWin(QWidget *parent = nullptr);
 
+    // Loads the fonts the window draws with, which takes longer than
+    // building its controls; for before its first showing.
+    static void prepareFonts();
+
     // The ticks as the scoring reads them: entry i is true when statement
     // i is ticked.
     TAnswerSet answers();

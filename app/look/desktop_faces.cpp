@@ -127,14 +127,6 @@ bool Strike(int cell, bool bold)
     });
 }
 
-void allStrikes()
-{
-    if (!msSansSerif())
-        return;
-    for (const int cell : registry().strikes.keys())
-        Strike(cell, true);
-}
-
 bool tracedStrike(int cell)
 {
     if (!Strike(cell, true))

@@ -85,13 +85,6 @@ void loadDesignFonts(const QString &folder)
     desktop_faces::setFolder(folder);
 }
 
-void prepareDesignFonts()
-{
-    desktop_faces::allStrikes();
-    // The database takes new faces in when next asked for its families.
-    QFontDatabase::families();
-}
-
 bool hasDesignTypeface(Typeface face)
 {
     return face == Typeface::tahoma ? desktop_faces::tahoma() : desktop_faces::msSansSerif();

@@ -8,6 +8,7 @@
 #include "app/look/shadow_label.h"
 #include "app/look/text_label.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -29,6 +30,12 @@ Control *named(Control *control, const char *name)
 }
 
 }  // namespace
+
+void loadFonts(std::initializer_list<FontDesign> fonts)
+{
+    for (const FontDesign &font : fonts)
+        QFontMetrics(fontOf(font)).horizontalAdvance(QStringLiteral("Ж"));
+}
 
 void applyWindowDesign(QWidget *window, const WindowDesign &design)
 {

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 
 class QLabel;
@@ -42,6 +43,11 @@ struct FontDesign
     int height = kWindowFontHeight;
     FontStyles styles = FontStyle::Regular;
 };
+
+// Loads each font as drawing Russian text with it first would (its desktop
+// face registered, the font matched, its glyphs opened), so that a window
+// built later finds them ready.
+void loadFonts(std::initializer_list<FontDesign> fonts);
 
 // The window itself: its object name, caption, client area, base colour
 // and the font its controls start with.
