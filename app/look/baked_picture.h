@@ -65,6 +65,15 @@ inline QByteArray file(const QImage &picture)
     return out;
 }
 
+// Whether the ARGB32 pixels at `pixels` are their own premultiplied form:
+// each either opaque or, as a keyed picture's transparent pixels are, fully
+// transparent with no colour.
+inline bool ownPremultipliedForm(const uchar *pixels, qint64 count)
+{
+    const auto *argb = reinterpret_cast<const quint32 *>(pixels);
+    return std::all_of(argb, argb + count, [](quint32 pixel) { return pixel >= kAlphaMask || pixel == 0; });
+}
+
 // The image whose pixels are the bytes of the baked file at `data`, which
 // must outlive it; null when they are not such a file, or do not lie at a
 // 4-byte boundary, as a QImage's pixels must.
@@ -86,8 +95,13 @@ inline QImage inPlace(const uchar *data, qsizetype size)
     const uchar *pixels = data + kPixelsOffset;
     if (reinterpret_cast<quintptr>(pixels) % 4 != 0)
         return {};
-    return QImage(pixels, int(width), int(height), int(width * 4),
-                  alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    // Taken as premultiplied where that is the same, as the screen draws
+    // pictures with transparency: the pixmap then keeps the image as it is.
+    QImage::Format format = QImage::Format_RGB32;
+    if (alpha)
+        format =
+            ownPremultipliedForm(pixels, width * height) ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32;
+    return QImage(pixels, int(width), int(height), int(width * 4), format);
 }
 
 }  // namespace velarin::baked_picture

@@ -3,6 +3,7 @@
 // program reads it the ordinary way instead.
 
 #include "app/look/baked_picture.h"
+#include "app/look/transparent_key.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -49,15 +50,20 @@ private slots:
 
 void BakedPictureTest::readsInPlace_data()
 {
-    QTest::addColumn<bool>("alpha");
-    QTest::newRow("opaque") << false;
-    QTest::newRow("alpha channel") << true;
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("opaque") << Sample(false) << QImage::Format_RGB32;
+    QTest::newRow("soft alpha channel") << Sample(true) << QImage::Format_ARGB32;
+    // Keyed: opaque or fully transparent, which reads the same premultiplied.
+    QImage keyed = Sample(false);
+    keyed.setPixel(3, 2, keyed.pixel(0, keyed.height() - 1));
+    QTest::newRow("keyed") << withTransparentKey(keyed) << QImage::Format_ARGB32_Premultiplied;
 }
 
 void BakedPictureTest::readsInPlace()
 {
-    QFETCH(bool, alpha);
-    const QImage picture = Sample(alpha);
+    QFETCH(QImage, picture);
+    QFETCH(QImage::Format, format);
     const QByteArray file = baked_picture::file(picture);
     QCOMPARE(file.size() % 4, 0);
 
@@ -66,7 +72,8 @@ void BakedPictureTest::readsInPlace()
     std::vector<quint32> storage;
     const uchar *bytes = placed(file, storage, 0);
     const QImage inPlace = baked_picture::inPlace(bytes, file.size());
-    QCOMPARE(inPlace, picture);
+    QCOMPARE(inPlace.format(), format);
+    QCOMPARE(inPlace.convertToFormat(picture.format()), picture);
     QCOMPARE(inPlace.constBits(), bytes + baked_picture::kPixelsOffset);
 }
 

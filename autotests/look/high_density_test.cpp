@@ -195,9 +195,9 @@ void HighDensityTest::speckledGlyphIsNotTraced()
 
 // Each picture of the artwork keeps its size in pixels; at twice the
 // density it comes from its twin, with twice the device pixels. Its pixels
-// are those an image reader reads from the compiled-in file and, for an
-// opaque picture, that file's own bytes (one with an alpha channel, the
-// icon, is premultiplied on the way).
+// are those an image reader reads from the compiled-in file and that
+// file's own bytes (but the window icon's: its twin's soft edges are
+// premultiplied on the way).
 void HighDensityTest::picturesComeAtTheScreensDensity()
 {
     const QDir art(u":/art"_s);
@@ -220,7 +220,7 @@ void HighDensityTest::picturesComeAtTheScreensDensity()
         QCOMPARE(pixels, QImage(file).convertToFormat(pixels.format()));
         const bool inPlace =
             pixels.constBits() > resource.data() && pixels.constBits() < resource.data() + resource.size();
-        QVERIFY2(inPlace || pixels.hasAlphaChannel(), qPrintable(file));
+        QVERIFY2(inPlace || name == u"icon.bmp", qPrintable(file));
     }
 }
 
