@@ -26,7 +26,7 @@ const QString kTracedFamilyPattern = QStringLiteral("MS Sans Serif Traced %1");
 struct StrikeState
 {
     int index = 0;  // in the face's strikes
-    QByteArray regular;  // the strike split out of the face when first asked for
+    QByteArray regular;  // the strike split out of the face, when first needed
     QByteArray bold;  // its overstruck bold, made when first asked for
     std::optional<bool> regularAdded;
     std::optional<bool> boldAdded;
@@ -38,6 +38,7 @@ struct Registry
     QString folder;
     std::optional<bool> tahoma;
     std::optional<bool> msSansSerif;
+    QByteArray msSansSerifFile;
     BitmapStrikes msSansSerifStrikes;
     QMap<int, StrikeState> strikes;  // by pixel size
 };
@@ -53,7 +54,12 @@ QByteArray readFile(const QString &name)
     QFile file(QDir(registry().folder).filePath(name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.readAll();
+    // Into an array of the file's size: read() and readAll() would leave it
+    // room to grow, and it is kept as long as the font is registered.
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    if (file.read(bytes.data(), bytes.size()) != bytes.size())
+        return {};
+    return bytes;
 }
 
 bool addFont(const QByteArray &data, const QString &family)
@@ -96,9 +102,10 @@ bool msSansSerif()
 {
     return once(registry().msSansSerif, [] {
         // The font database registers one pixel size per face file, so each
-        // strike becomes a face of its own, split out when first asked for:
+        // strike becomes a face of its own, split out when first needed:
         // the main window needs one. The face is checked whole here.
-        BitmapStrikes &strikes = registry().msSansSerifStrikes = BitmapStrikes(readFile(kMsSansSerifFile));
+        registry().msSansSerifFile = readFile(kMsSansSerifFile);
+        BitmapStrikes &strikes = registry().msSansSerifStrikes = BitmapStrikes(registry().msSansSerifFile);
         const QList<int> &pixelSizes = strikes.pixelSizes();
         for (int i = 0; i < pixelSizes.size(); ++i) {
             if (pixelSizes[i] <= 0)
@@ -109,20 +116,31 @@ bool msSansSerif()
     });
 }
 
+// The face of the strike alone, split out of the file the first time.
+const QByteArray &splitStrike(StrikeState &strike)
+{
+    if (strike.regular.isEmpty())
+        strike.regular = registry().msSansSerifStrikes.face(strike.index);
+    return strike.regular;
+}
+
 bool Strike(int cell, bool bold)
 {
     if (!msSansSerif() || !registry().strikes.contains(cell))
         return false;
     StrikeState &strike = registry().strikes[cell];
     if (!once(strike.regularAdded, [&] {
-            strike.regular = registry().msSansSerifStrikes.face(strike.index);
-            return addFont(strike.regular, kMsSansSerifFamily);
+            // The font database takes the first strike of a face file: the
+            // file itself serves that one, with nothing to split.
+            if (strike.index == 0)
+                return addFont(registry().msSansSerifFile, kMsSansSerifFamily);
+            return addFont(splitStrike(strike), kMsSansSerifFamily);
         }))
         return false;
     if (!bold)
         return true;
     return once(strike.boldAdded, [&] {
-        strike.bold = emboldenBitmapStrike(strike.regular);
+        strike.bold = emboldenBitmapStrike(splitStrike(strike));
         return addFont(strike.bold, kMsSansSerifFamily);
     });
 }
@@ -134,7 +152,7 @@ bool tracedStrike(int cell)
     StrikeState &strike = registry().strikes[cell];
     return once(strike.traced, [&] {
         const QString family = tracedFamily(cell);
-        const auto traced = traceStrikeFaces({cell, strike.regular, strike.bold}, family);
+        const auto traced = traceStrikeFaces({cell, splitStrike(strike), strike.bold}, family);
         return traced && addFont(traced->regular, family) && addFont(traced->bold, family);
     });
 }
