@@ -21,6 +21,22 @@ const QString kFontFolder = QStringLiteral("/usr/share/wine/fonts");
 // faces the desktop fonts do not cover.
 const QStringList kSubstituteFamilies = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 
+// The first of them that is installed, named alone: given several, the
+// font database would work out the fallback fonts of the first at once,
+// searching every installed font, where it does so only when a letter is
+// missing from a font named alone (never, for the designs' texts).
+QString substituteFamily()
+{
+    static const QString family = [] {
+        for (const QString &candidate : kSubstituteFamilies) {
+            if (QFontDatabase::hasFamily(candidate))
+                return candidate;
+        }
+        return kSubstituteFamilies.constLast();
+    }();
+    return family;
+}
+
 // The MS Sans Serif strikes by character height: the cell (the strike's
 // pixel size) is the character height plus the internal leading.
 struct Strike
@@ -104,7 +120,7 @@ QFont designFont(Typeface face, int characterHeight, FontStyles styles)
         return makeFont({desktop_faces::kTahomaFamily}, characterHeight, styles);
     // An outline face: its pixel size is the em height, which is the
     // character height.
-    return makeFont(kSubstituteFamilies, characterHeight, styles);
+    return makeFont({substituteFamily()}, characterHeight, styles);
 }
 
 TextCell textCell(const QFont &font)
