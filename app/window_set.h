@@ -34,8 +34,8 @@ void createWindowSet();
 
 // Gets ready, while the user looks at the main window, what the test
 // window, which the start button opens, would be slowest to get: its
-// fonts. Every window builds its controls when first shown, and the other
-// windows' fonts are loaded with them.
+// buttons' bold font. Every window builds its controls when first shown,
+// and loads its other fonts with them.
 void prepareWindowSet();
 
 // Destroys the windows, last created first.

@@ -24,9 +24,7 @@ namespace {
 constexpr int kShapeA = 480;
 constexpr int kShapeB = 270;
 
-// The title's font, and the three text buttons' font and ink; the rest of
-// the window draws with the window font.
-constexpr FontDesign kTitleFont{Typeface::msSansSerif, 19};
+// The three text buttons' font and ink.
 constexpr FontDesign kCommandFont{Typeface::msSansSerif, 11, FontStyle::Bold};
 constexpr ColourRef kCommandColour = clActiveCaption;
 
@@ -49,7 +47,7 @@ TTestWin::TTestWin(QWidget *parent)
 
 void TTestWin::prepareFonts()
 {
-    loadFonts({kTitleFont, kCommandFont, {}});
+    velarin::prepareFonts({kCommandFont});
 }
 
 // The controls, built on the first showing.
@@ -60,7 +58,7 @@ void TTestWin::buildDesign(TestWinControls &ui)
                                    {.name = "vg2Label1",
                                     .place = {168, 24},
                                     .caption = u"ОКНО ТЕСТИРОВАНИЯ Velarin 1.0 "_s,
-                                    .font = kTitleFont,
+                                    .font = {Typeface::msSansSerif, 19},
                                     .colour = clAqua,
                                     .shadowDepth = 3});
     ui.Bevel1 = makeSeparator(this, {.name = "Bevel1", .geometry = {40, 432, 601, 9}});

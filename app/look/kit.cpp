@@ -8,7 +8,6 @@
 #include "app/look/shadow_label.h"
 #include "app/look/text_label.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -31,10 +30,13 @@ Control *named(Control *control, const char *name)
 
 }  // namespace
 
-void loadFonts(std::initializer_list<FontDesign> fonts)
+void prepareFonts(std::initializer_list<FontDesign> fonts)
 {
+    // Asking for a design font registers the desktop face it is drawn from,
+    // a bitmap strike's bold being made then, which is what takes long; the
+    // font database loads a registered face at once when a control draws.
     for (const FontDesign &font : fonts)
-        QFontMetrics(fontOf(font)).horizontalAdvance(QStringLiteral("Ж"));
+        fontOf(font);
 }
 
 void applyWindowDesign(QWidget *window, const WindowDesign &design)

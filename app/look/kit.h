@@ -44,10 +44,9 @@ struct FontDesign
     FontStyles styles = FontStyle::Regular;
 };
 
-// Loads each font as drawing Russian text with it first would (its desktop
-// face registered, the font matched, its glyphs opened), so that a window
-// built later finds them ready.
-void loadFonts(std::initializer_list<FontDesign> fonts);
+// Registers the desktop faces the fonts are drawn from, ahead of a window
+// that is built later.
+void prepareFonts(std::initializer_list<FontDesign> fonts);
 
 // The window itself: its object name, caption, client area, base colour
 // and the font its controls start with.
