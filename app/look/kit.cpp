@@ -7,6 +7,7 @@
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
 #include "app/look/text_label.h"
+#include "app/shell/classic_look.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +124,8 @@ PictureButton *makePictureButton(QWidget *parent, const ButtonDesign &design)
 
 QLineEdit *makeTextField(QWidget *parent, const TextFieldDesign &design)
 {
+    // Its context menu speaks Qt's own texts.
+    installToolkitTranslation();
     auto *field = named(new QLineEdit(parent), design.name);
     field->setGeometry(design.geometry);
     field->setReadOnly(design.readOnly);
