@@ -9,9 +9,11 @@
 #include "app/look/text_label.h"
 #include "app/shell/classic_look.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRawFont>
 
 namespace velarin {
 
@@ -33,11 +35,11 @@ Control *named(Control *control, const char *name)
 
 void prepareFonts(std::initializer_list<FontDesign> fonts)
 {
-    // Asking for a design font registers the desktop face it is drawn from,
-    // a bitmap strike's bold being made then, which is what takes long; the
-    // font database loads a registered face at once when a control draws.
+    // Asking for a design font registers the desktop face it is drawn from
+    // (a bitmap strike's bold is made then); the font database then opens
+    // the face for Russian text, and keeps it open.
     for (const FontDesign &font : fonts)
-        fontOf(font);
+        QRawFont::fromFont(fontOf(font), QFontDatabase::Cyrillic);
 }
 
 void applyWindowDesign(QWidget *window, const WindowDesign &design)

@@ -44,8 +44,8 @@ struct FontDesign
     FontStyles styles = FontStyle::Regular;
 };
 
-// Registers the desktop faces the fonts are drawn from, ahead of a window
-// that is built later.
+// Registers and opens the faces the fonts are drawn from, ahead of a
+// window that is built later.
 void prepareFonts(std::initializer_list<FontDesign> fonts);
 
 // The window itself: its object name, caption, client area, base colour
