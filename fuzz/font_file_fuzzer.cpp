@@ -45,8 +45,12 @@ void checkWritten(const QByteArray &face)
 void asTheProgramReadsIt(const QByteArray &bytes)
 {
     const BitmapStrikes checked(bytes);
-    for (int i = 0; i < checked.pixelSizes().size(); ++i)
-        check(!checked.face(i).isEmpty(), "a strike that passed the check does not split out");
+    for (int i = 0; i < checked.pixelSizes().size(); ++i) {
+        const QByteArray face = checked.face(i);
+        check(!face.isEmpty(), "a strike that passed the check does not split out");
+        check(checked.boldFace(i) == emboldenBitmapStrike(face),
+              "a bold made from the face differs from the split strike's");
+    }
 
     const auto strikes = readStrikeFaces(bytes);
     if (!strikes)

@@ -76,6 +76,26 @@ void markBold(std::vector<Table> &tables)
         renameStyleBold(names->data);
 }
 
+// The face of `tables` with `strike` alone, every glyph overstruck.
+QByteArray emboldened(std::vector<Table> tables, quint32 version, Strike strike)
+{
+    for (Glyph &glyph : strike.glyphs) {
+        // The strike's metrics are bytes: a glyph already 255 pixels wide or
+        // across has no room for the overstruck pixel.
+        if (glyph.width >= kMaxMetric || glyph.advance >= kMaxMetric)
+            return {};
+        glyph = overstruck(glyph);
+    }
+    // The widest glyph is one pixel wider now.
+    if (strike.sizeRecord.size() == kBitmapSizeRecordSize) {
+        const qsizetype widthMax = 16 + 2;
+        const int widest = quint8(strike.sizeRecord[widthMax]) + 1;
+        put<quint8>(strike.sizeRecord, widthMax, quint8(std::min(widest, kMaxMetric)));
+    }
+    markBold(tables);
+    return fontWithStrike(std::move(tables), version, strike);
+}
+
 }  // namespace
 
 BitmapStrikes::BitmapStrikes(const QByteArray &font)
@@ -95,15 +115,26 @@ BitmapStrikes::BitmapStrikes(const QByteArray &font)
 
 QByteArray BitmapStrikes::face(int strike) const
 {
+    return written(strike, false);
+}
+
+QByteArray BitmapStrikes::boldFace(int strike) const
+{
+    return written(strike, true);
+}
+
+QByteArray BitmapStrikes::written(int strike, bool bold) const
+{
     if (strike < 0 || strike >= m_pixelSizes.size())
         return {};
     auto tables = readTables(m_font);
     if (!tables)
         return {};
-    const auto read = readStrikeAt(*tables, strike);
+    auto read = readStrikeAt(*tables, strike);
     if (!read)
         return {};
-    return fontWithStrike(*tables, qFromBigEndian<quint32>(m_font.constData()), *read);
+    const quint32 version = qFromBigEndian<quint32>(m_font.constData());
+    return bold ? emboldened(std::move(*tables), version, std::move(*read)) : fontWithStrike(*tables, version, *read);
 }
 
 QList<QByteArray> splitBitmapStrikes(const QByteArray &font)
@@ -125,22 +156,7 @@ QByteArray emboldenBitmapStrike(const QByteArray &strikeFont)
     auto strikes = readStrikes(*tables);
     if (!strikes || strikes->size() != 1)
         return {};
-    Strike bold = std::move(strikes->front());
-    for (Glyph &glyph : bold.glyphs) {
-        // The strike's metrics are bytes: a glyph already 255 pixels wide or
-        // across has no room for the overstruck pixel.
-        if (glyph.width >= kMaxMetric || glyph.advance >= kMaxMetric)
-            return {};
-        glyph = overstruck(glyph);
-    }
-    // The widest glyph is one pixel wider now.
-    if (bold.sizeRecord.size() == kBitmapSizeRecordSize) {
-        const qsizetype widthMax = 16 + 2;
-        const int widest = quint8(bold.sizeRecord[widthMax]) + 1;
-        put<quint8>(bold.sizeRecord, widthMax, quint8(std::min(widest, kMaxMetric)));
-    }
-    markBold(*tables);
-    return fontWithStrike(*tables, qFromBigEndian<quint32>(strikeFont.constData()), bold);
+    return emboldened(std::move(*tables), qFromBigEndian<quint32>(strikeFont.constData()), std::move(strikes->front()));
 }
 
 int bitmapStrikePixelSize(const QByteArray &strike)

@@ -28,8 +28,13 @@ public:
     // The face carrying only the strike at `strike` in that order; empty
     // when there is no such strike.
     QByteArray face(int strike) const;
+    // That face emboldened, as emboldenBitmapStrike(face(strike)) gives it,
+    // made without writing the regular face first.
+    QByteArray boldFace(int strike) const;
 
 private:
+    QByteArray written(int strike, bool bold) const;
+
     QByteArray m_font;
     QList<int> m_pixelSizes;
 };

@@ -26,7 +26,6 @@ const QString kTracedFamilyPattern = QStringLiteral("MS Sans Serif Traced %1");
 struct StrikeState
 {
     int index = 0;  // in the face's strikes
-    QByteArray regular;  // the strike split out of the face, when first needed
     QByteArray bold;  // its overstruck bold, made when first asked for
     std::optional<bool> regularAdded;
     std::optional<bool> boldAdded;
@@ -116,14 +115,6 @@ bool msSansSerif()
     });
 }
 
-// The face of the strike alone, split out of the file the first time.
-const QByteArray &splitStrike(StrikeState &strike)
-{
-    if (strike.regular.isEmpty())
-        strike.regular = registry().msSansSerifStrikes.face(strike.index);
-    return strike.regular;
-}
-
 bool Strike(int cell, bool bold)
 {
     if (!msSansSerif() || !registry().strikes.contains(cell))
@@ -134,13 +125,13 @@ bool Strike(int cell, bool bold)
             // file itself serves that one, with nothing to split.
             if (strike.index == 0)
                 return addFont(registry().msSansSerifFile, kMsSansSerifFamily);
-            return addFont(splitStrike(strike), kMsSansSerifFamily);
+            return addFont(registry().msSansSerifStrikes.face(strike.index), kMsSansSerifFamily);
         }))
         return false;
     if (!bold)
         return true;
     return once(strike.boldAdded, [&] {
-        strike.bold = emboldenBitmapStrike(splitStrike(strike));
+        strike.bold = registry().msSansSerifStrikes.boldFace(strike.index);
         return addFont(strike.bold, kMsSansSerifFamily);
     });
 }
@@ -152,7 +143,8 @@ bool tracedStrike(int cell)
     StrikeState &strike = registry().strikes[cell];
     return once(strike.traced, [&] {
         const QString family = tracedFamily(cell);
-        const auto traced = traceStrikeFaces({cell, splitStrike(strike), strike.bold}, family);
+        const QByteArray regular = registry().msSansSerifStrikes.face(strike.index);
+        const auto traced = traceStrikeFaces({cell, regular, strike.bold}, family);
         return traced && addFont(traced->regular, family) && addFont(traced->bold, family);
     });
 }

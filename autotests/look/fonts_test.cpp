@@ -194,9 +194,12 @@ void FontsTest::splitsEveryStrike()
         QSKIP("MS Sans Serif is not installed");
     const QList<QByteArray> strikes = splitBitmapStrikes(m_msSansSerif);
     QCOMPARE(strikes.size(), 3);
-    for (const QByteArray &strike : strikes) {
-        QCOMPARE(splitBitmapStrikes(strike).size(), 1);
-        QVERIFY(!emboldenBitmapStrike(strike).isEmpty());
+    const BitmapStrikes face(m_msSansSerif);
+    for (int i = 0; i < strikes.size(); ++i) {
+        QCOMPARE(splitBitmapStrikes(strikes[i]).size(), 1);
+        QVERIFY(!emboldenBitmapStrike(strikes[i]).isEmpty());
+        // Made straight from the face, the bold is the split strike's.
+        QCOMPARE(face.boldFace(i), emboldenBitmapStrike(strikes[i]));
     }
     // A face of several strikes is not a single strike to embolden.
     QVERIFY(emboldenBitmapStrike(m_msSansSerif).isEmpty());
