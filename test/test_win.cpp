@@ -47,7 +47,9 @@ TTestWin::TTestWin(QWidget *parent)
 
 void TTestWin::prepareFonts()
 {
-    velarin::prepareFonts({kCommandFont});
+    // Registering the bold closes the faces the font database had open, the
+    // window font's among them.
+    velarin::prepareFonts({kCommandFont, {}});
 }
 
 // The controls, built on the first showing.

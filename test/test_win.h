@@ -45,9 +45,9 @@ class TTestWin : public DesignedWindow<TestWinControls, QDialog>
 public:
     explicit TTestWin(QWidget *parent = nullptr);
 
-    // Registers the face of the window's font that takes longest to get
-    // ready, the buttons' bold made from the desktop's bitmap face; for
-    // before its first showing.
+    // Gets ready the window's fonts that take longest: the buttons' bold,
+    // made from the desktop's bitmap face, and the window font; for before
+    // its first showing.
     static void prepareFonts();
 
     // The ticks as the scoring reads them: entry i is true when statement

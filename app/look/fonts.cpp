@@ -28,8 +28,11 @@ const QStringList kSubstituteFamilies = {QStringLiteral("Liberation Sans"), QStr
 QString substituteFamily()
 {
     static const QString family = [] {
+        // Looked up in the list: hasFamily() would first resolve the name
+        // as an alias through the font configuration.
+        const QStringList installed = QFontDatabase::families();
         for (const QString &candidate : kSubstituteFamilies) {
-            if (QFontDatabase::hasFamily(candidate))
+            if (installed.contains(candidate))
                 return candidate;
         }
         return kSubstituteFamilies.constLast();

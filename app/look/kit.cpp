@@ -37,9 +37,11 @@ void prepareFonts(std::initializer_list<FontDesign> fonts)
 {
     // Asking for a design font registers the desktop face it is drawn from
     // (a bitmap strike's bold is made then); the font database then opens
-    // the face for Russian text, and keeps it open.
-    for (const FontDesign &font : fonts)
-        QRawFont::fromFont(fontOf(font), QFontDatabase::Cyrillic);
+    // the face for Latin and Russian text, and keeps it open.
+    for (const FontDesign &font : fonts) {
+        for (const auto system : {QFontDatabase::Latin, QFontDatabase::Cyrillic})
+            QRawFont::fromFont(fontOf(font), system);
+    }
 }
 
 void applyWindowDesign(QWidget *window, const WindowDesign &design)
