@@ -2,13 +2,13 @@
 // window and run until it closes.
 
 #include <QApplication>
-#include <QIcon>
 
 #include <optional>
 
 #include "app/form1.h"
 #include "app/look/accessibility.h"
 #include "app/look/fonts.h"
+#include "app/look/pictures.h"
 #include "app/shell/app_title.h"
 #include "app/shell/classic_look.h"
 #include "app/shell/display_guard.h"
@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
     velarin::installApplicationTitle();
     velarin::installClassicLook();
     velarin::installAccessibility();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+    QApplication::setWindowIcon(velarin::loadIcon(QStringLiteral(":/art/icon.bmp")));
     velarin::loadDesignFonts();
 
     velarin::createWindowSet();

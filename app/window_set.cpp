@@ -1,7 +1,6 @@
 #include "app/window_set.h"
 
 #include "app/form1.h"
-#include "app/look/fonts.h"
 #include "info/about_velarin.h"
 #include "info/velarin_info.h"
 #include "results/love_res.h"
@@ -37,8 +36,9 @@ void createWindowSet()
 
 void prepareWindowSet()
 {
-    prepareDesignFonts();
-    windows().TestWin->ensureDesign();
+    // The test window's controls wait for the click: built now, they would
+    // hold more memory from the start on than they save time then.
+    TTestWin::prepareFonts();
     // The framed windows ask the window manager now for the frame they
     // will get: some take long to answer the first time.
     windows().VelarinInfo->prepareShowing();

@@ -33,10 +33,10 @@ WindowSet &windows();
 void createWindowSet();
 
 // Gets ready, while the user looks at the main window, what the next
-// windows will want at once: the fonts they ask for, the controls of the
-// test window, which the start button opens, and the frames the window
-// manager will put around the framed windows. The other windows build
-// their controls when first shown.
+// windows would be slowest to get: the test window's buttons' bold font
+// (the start button opens it), and the frames the window manager will put
+// around the framed windows. Every window builds its controls when first
+// shown, and loads its other fonts with them.
 void prepareWindowSet();
 
 // Destroys the windows, last created first.

@@ -29,7 +29,7 @@ namespace {
 using namespace velarin;
 
 // The first design font: fontconfig reads its configuration, the bitmap
-// face is split into its strikes and one is registered and loaded.
+// face is checked and its first strike registered and loaded.
 void BM_Startup_FirstDesignFont(benchmark::State &state)
 {
     for (auto _ : state) {

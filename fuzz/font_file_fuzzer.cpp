@@ -1,11 +1,11 @@
 // Fuzzes the font file reader with the bytes of a face file, taken through
 // every step the program takes on its bitmap face (one strike at a time
-// there, all at once here): split into strikes, each with an overstruck
-// bold, each traced into outlines; the same bytes straight into the
-// single-strike readers; and the steps it takes on its bold outline face
-// (contours turned, re-marked semi-bold), on the bytes and on the traced
-// faces. Nothing may crash or run away, and every face the reader writes
-// must read back as itself.
+// there, all at once here): checked, split into strikes, each with an
+// overstruck bold, each traced into outlines; the same bytes straight into
+// the single-strike readers; and the steps it takes on its bold outline
+// face (contours turned, re-marked semi-bold), on the bytes and on the
+// traced faces. Nothing may crash or run away, and every face the reader
+// writes must read back as itself.
 
 #include <cstdint>
 #include <cstdio>
@@ -55,9 +55,19 @@ void asTheBoldOutlineFace(const QByteArray &bytes)
     markSemiBold(oriented);
 }
 
-// What the program does with its bitmap face.
+// What the program does with its bitmap face: checked whole first, its
+// strikes split out one at a time later. Every strike the check passed
+// must split out.
 void asTheProgramReadsIt(const QByteArray &bytes)
 {
+    const BitmapStrikes checked(bytes);
+    for (int i = 0; i < checked.pixelSizes().size(); ++i) {
+        const QByteArray face = checked.face(i);
+        check(!face.isEmpty(), "a strike that passed the check does not split out");
+        check(checked.boldFace(i) == emboldenBitmapStrike(face),
+              "a bold made from the face differs from the split strike's");
+    }
+
     const auto strikes = readStrikeFaces(bytes);
     if (!strikes)
         return;

@@ -41,8 +41,7 @@ const QString kScoringHelp = u"Каждый ответ имеет свою сл�
 }  // namespace
 
 TLoveRes::TLoveRes(QWidget *parent)
-    : DesignedWindow(parent, Qt::Dialog | Qt::FramelessWindowHint, Placement::centredEveryShowing()),
-      m_programFolder(programFolder())
+    : DesignedWindow(parent, Qt::Dialog | Qt::FramelessWindowHint, Placement::centredEveryShowing())
 {
     applyWindowDesign(this, {.name = "LoveRes", .caption = u"LoveRes"_s, .clientSize = {579, 501}});
     FormCreate();
@@ -229,7 +228,9 @@ void TLoveRes::BitBtn2Click()
         return;
     }
     // A failed write keeps the block: the next good save writes it too.
-    const Outcome written = WriteRecordFile(m_record, m_programFolder, name);
+    if (!m_programFolder)
+        m_programFolder = programFolder();
+    const Outcome written = WriteRecordFile(m_record, *m_programFolder, name);
     if (!written) {
         showError(QString::fromStdString(written.message()));
         return;

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <optional>
 
 #include "results/results_record.h"
 #include "test/scoring.h"
@@ -91,7 +92,9 @@ private:
     void FormCreate();
 
     TResultsRecord m_record;
-    std::filesystem::path m_programFolder;
+    // Looked up at the first save, not at start-up: the file system part
+    // of the standard library stays out of memory until then.
+    std::optional<std::filesystem::path> m_programFolder;
 };
 
 }  // namespace velarin

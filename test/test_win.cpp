@@ -45,6 +45,13 @@ TTestWin::TTestWin(QWidget *parent)
     FormCreate();
 }
 
+void TTestWin::prepareFonts()
+{
+    // Registering the bold closes the faces the font database had open, the
+    // window font's among them.
+    velarin::prepareFonts({kCommandFont, {}});
+}
+
 // The controls, built on the first showing.
 void TTestWin::buildDesign(TestWinControls &ui)
 {

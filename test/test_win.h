@@ -45,6 +45,11 @@ class TTestWin : public DesignedWindow<TestWinControls, QDialog>
 public:
     explicit TTestWin(QWidget *parent = nullptr);
 
+    // Gets ready the window's fonts that take longest: the buttons' bold,
+    // made from the desktop's bitmap face, and the window font; for before
+    // its first showing.
+    static void prepareFonts();
+
     // The ticks as the scoring reads them: entry i is true when statement
     // i is ticked.
     TAnswerSet answers();

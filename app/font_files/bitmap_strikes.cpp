@@ -28,7 +28,7 @@ Glyph overstruck(const Glyph &glyph)
     Glyph bold = glyph;
     bold.width = glyph.width + 1;
     bold.advance = glyph.advance + 1;
-    bold.pixels.assign(std::size_t(bold.width * bold.height), false);
+    bold.pixels.assign(std::size_t(bold.width * bold.height), 0);
     for (int y = 0; y < bold.height; ++y) {
         for (int x = 0; x < bold.width; ++x)
             bold.pixels[std::size_t(y * bold.width + x)] = glyph.at(x, y) || glyph.at(x - 1, y);
@@ -83,22 +83,72 @@ void markBold(std::vector<Table> &tables)
         renameStyleBold(names->data);
 }
 
+// The face of `tables` with `strike` alone, every glyph overstruck.
+QByteArray emboldened(std::vector<Table> tables, quint32 version, Strike strike)
+{
+    for (Glyph &glyph : strike.glyphs) {
+        // The strike's metrics are bytes: a glyph already 255 pixels wide or
+        // across has no room for the overstruck pixel.
+        if (glyph.width >= kMaxMetric || glyph.advance >= kMaxMetric)
+            return {};
+        glyph = overstruck(glyph);
+    }
+    // The widest glyph is one pixel wider now.
+    if (strike.sizeRecord.size() == eblc::kSizeRecordSize) {
+        const int widest = quint8(strike.sizeRecord[eblc::kWidthMax]) + 1;
+        put<quint8>(strike.sizeRecord, eblc::kWidthMax, quint8(std::min(widest, kMaxMetric)));
+    }
+    markBold(tables);
+    return fontWithStrike(std::move(tables), version, strike);
+}
+
 }  // namespace
+
+BitmapStrikes::BitmapStrikes(const QByteArray &font)
+{
+    if (font.size() < offsets::directory::kHeaderSize)
+        return;
+    auto tables = readTables(font);
+    if (!tables)
+        return;
+    const auto strikes = readStrikes(*tables, Images::checked);
+    if (!strikes)
+        return;
+    m_font = font;
+    for (const Strike &strike : *strikes)
+        m_pixelSizes.append(quint8(strike.sizeRecord[eblc::kPpemY]));
+}
+
+QByteArray BitmapStrikes::face(int strike) const
+{
+    return written(strike, false);
+}
+
+QByteArray BitmapStrikes::boldFace(int strike) const
+{
+    return written(strike, true);
+}
+
+QByteArray BitmapStrikes::written(int strike, bool bold) const
+{
+    if (strike < 0 || strike >= m_pixelSizes.size())
+        return {};
+    auto tables = readTables(m_font);
+    if (!tables)
+        return {};
+    auto read = readStrikeAt(*tables, strike);
+    if (!read)
+        return {};
+    const quint32 version = qFromBigEndian<quint32>(m_font.constData());
+    return bold ? emboldened(std::move(*tables), version, std::move(*read)) : fontWithStrike(*tables, version, *read);
+}
 
 QList<QByteArray> splitBitmapStrikes(const QByteArray &font)
 {
-    if (font.size() < offsets::directory::kHeaderSize)
-        return {};
-    auto tables = readTables(font);
-    if (!tables)
-        return {};
-    const auto strikes = readStrikes(*tables);
-    if (!strikes)
-        return {};
-    const quint32 version = qFromBigEndian<quint32>(font.constData());
+    const BitmapStrikes strikes(font);
     QList<QByteArray> faces;
-    for (const Strike &strike : *strikes)
-        faces.append(fontWithStrike(*tables, version, strike));
+    for (int i = 0; i < strikes.pixelSizes().size(); ++i)
+        faces.append(strikes.face(i));
     return faces;
 }
 
@@ -109,24 +159,10 @@ QByteArray emboldenBitmapStrike(const QByteArray &strikeFont)
     auto tables = readTables(strikeFont);
     if (!tables)
         return {};
-    const auto strikes = readStrikes(*tables);
+    auto strikes = readStrikes(*tables);
     if (!strikes || strikes->size() != 1)
         return {};
-    Strike bold = strikes->front();
-    for (Glyph &glyph : bold.glyphs) {
-        // The strike's metrics are bytes: a glyph already 255 pixels wide or
-        // across has no room for the overstruck pixel.
-        if (glyph.width >= kMaxMetric || glyph.advance >= kMaxMetric)
-            return {};
-        glyph = overstruck(glyph);
-    }
-    // The widest glyph is one pixel wider now.
-    if (bold.sizeRecord.size() == eblc::kSizeRecordSize) {
-        const int widest = quint8(bold.sizeRecord[eblc::kWidthMax]) + 1;
-        put<quint8>(bold.sizeRecord, eblc::kWidthMax, quint8(std::min(widest, kMaxMetric)));
-    }
-    markBold(*tables);
-    return fontWithStrike(*tables, qFromBigEndian<quint32>(strikeFont.constData()), bold);
+    return emboldened(std::move(*tables), qFromBigEndian<quint32>(strikeFont.constData()), std::move(strikes->front()));
 }
 
 int bitmapStrikePixelSize(const QByteArray &strike)

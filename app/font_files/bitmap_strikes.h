@@ -14,6 +14,31 @@
 
 namespace velarin {
 
+// A bitmap face checked whole, whose strikes are split out one at a time,
+// each when it is first wanted: decoding and writing a strike takes time,
+// and a program that starts with one size seldom needs the others soon.
+class BitmapStrikes
+{
+public:
+    // Holds no strike when `font` is not a bitmap face this code can read.
+    explicit BitmapStrikes(const QByteArray &font = {});
+
+    // The strikes' pixel sizes (ppem), in the file's order.
+    const QList<int> &pixelSizes() const { return m_pixelSizes; }
+    // The face carrying only the strike at `strike` in that order; empty
+    // when there is no such strike.
+    QByteArray face(int strike) const;
+    // That face emboldened, as emboldenBitmapStrike(face(strike)) gives it,
+    // made without writing the regular face first.
+    QByteArray boldFace(int strike) const;
+
+private:
+    QByteArray written(int strike, bool bold) const;
+
+    QByteArray m_font;
+    QList<int> m_pixelSizes;
+};
+
 // One face per strike of `font`, in the file's order, each carrying only
 // that strike. Empty when `font` is not a bitmap face this code can read.
 QList<QByteArray> splitBitmapStrikes(const QByteArray &font);

@@ -82,7 +82,13 @@ QByteArray writeFont(quint32 version, std::vector<Table> tables)
         ++entrySelector;
     const quint16 searchRange = quint16((1u << entrySelector) * directory::kRecordSize);
 
+    qsizetype size = directory::kHeaderSize + count * directory::kRecordSize;
+    for (const Table &table : tables)
+        size += (table.data.size() + 3) / 4 * 4;
+    // The face stays in memory as long as the font is registered: no room
+    // to spare.
     QByteArray out;
+    out.reserve(size);
     append<quint32>(out, version);
     append<quint16>(out, count);
     append<quint16>(out, searchRange);

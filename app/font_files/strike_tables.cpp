@@ -24,9 +24,9 @@ struct Budget
 };
 
 // The pixels of an image, from `bytes` that hold all of them.
-std::vector<bool> readPixels(const uchar *bytes, int width, int height, bool byteAligned)
+std::vector<quint8> readPixels(const uchar *bytes, int width, int height, bool byteAligned)
 {
-    std::vector<bool> pixels(std::size_t(width * height));
+    std::vector<quint8> pixels(std::size_t(width * height));
     const int rowBits = byteAligned ? (width + 7) / 8 * 8 : width;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -51,7 +51,7 @@ Glyph readBigMetrics(Reader &in, qsizetype offset)
 // The image at [start, end) of the data table; nullopt when it is not
 // one, or does not fit there.
 std::optional<Glyph> readGlyph(Reader &data, int imageFormat, qsizetype start, qsizetype end, const Glyph &indexMetrics,
-                               Budget &budget)
+                               Budget &budget, Images images)
 {
     Glyph glyph;
     qsizetype metricsSize = 0;
@@ -81,13 +81,15 @@ std::optional<Glyph> readGlyph(Reader &data, int imageFormat, qsizetype start, q
     const uchar *bytes = data.span(start + metricsSize, pixelBytes);
     if (!bytes)
         return std::nullopt;
-    glyph.pixels = readPixels(bytes, glyph.width, glyph.height, byteAligned);
+    if (images == Images::decoded)
+        glyph.pixels = readPixels(bytes, glyph.width, glyph.height, byteAligned);
     return glyph;
 }
 
-std::optional<Strike> readStrike(Reader &index, Reader &data, qsizetype sizeRecord, Budget &budget)
+std::optional<Strike> readStrike(Reader &index, Reader &data, qsizetype sizeRecord, Budget &budget, Images images)
 {
     Strike strike;
+    int imageCount = 0;
     strike.sizeRecord = index.bytes(sizeRecord, eblc::kSizeRecordSize);
     const quint32 arrayOffset = index.read<quint32>(sizeRecord + eblc::kSubtableArrayOffset);
     const quint32 subtableCount = index.read<quint32>(sizeRecord + eblc::kSubtableCount);
@@ -133,15 +135,44 @@ std::optional<Strike> readStrike(Reader &index, Reader &data, qsizetype sizeReco
                 return std::nullopt;
             if (end <= start)
                 continue;  // no image for this glyph
-            const auto glyph = readGlyph(data, imageFormat, start, end, indexMetrics, budget);
+            auto glyph = readGlyph(data, imageFormat, start, end, indexMetrics, budget, images);
             if (!glyph || !data.ok())
                 return std::nullopt;
-            strike.glyphs.insert(g, *glyph);
+            ++imageCount;
+            if (images == Images::decoded)
+                strike.glyphs[g] = std::move(*glyph);
         }
     }
-    if (strike.glyphs.isEmpty())
+    if (imageCount == 0)
         return std::nullopt;
     return strike;
+}
+
+// The bitmap index and data tables of a face, and the number of strikes
+// the index lists; nullopt when they are missing or cannot be read.
+struct BitmapTables
+{
+    Reader index;
+    Reader data;
+    quint32 count = 0;
+};
+
+std::optional<BitmapTables> bitmapTables(std::vector<Table> &tables)
+{
+    const Table *indexTable = findTable(tables, tag("EBLC"));
+    const Table *dataTable = findTable(tables, tag("EBDT"));
+    if (!indexTable || !dataTable)
+        return std::nullopt;
+    BitmapTables bitmaps{Reader(indexTable->data), Reader(dataTable->data)};
+    bitmaps.count = bitmaps.index.read<quint32>(eblc::kSizeCount);
+    if (!bitmaps.index.ok() || bitmaps.index.read<quint32>(eblc::kVersion) != kBitmapTableVersion || bitmaps.count > kMaxStrikes)
+        return std::nullopt;
+    return bitmaps;
+}
+
+qsizetype sizeRecordAt(quint32 strike)
+{
+    return eblc::kHeaderSize + qsizetype(strike) * eblc::kSizeRecordSize;
 }
 
 // EBLC and EBDT for one strike: one index subtable with 32-bit offsets
@@ -200,26 +231,29 @@ std::pair<QByteArray, QByteArray> writeStrike(const Strike &strike)
 
 }  // namespace
 
-std::optional<std::vector<Strike>> readStrikes(std::vector<Table> &tables)
+std::optional<std::vector<Strike>> readStrikes(std::vector<Table> &tables, Images images)
 {
-    const Table *indexTable = findTable(tables, tag("EBLC"));
-    const Table *dataTable = findTable(tables, tag("EBDT"));
-    if (!indexTable || !dataTable)
-        return std::nullopt;
-    Reader index(indexTable->data);
-    Reader data(dataTable->data);
-    const quint32 count = index.read<quint32>(eblc::kSizeCount);
-    if (!index.ok() || index.read<quint32>(eblc::kVersion) != kBitmapTableVersion || count > kMaxStrikes)
+    auto bitmaps = bitmapTables(tables);
+    if (!bitmaps)
         return std::nullopt;
     std::vector<Strike> strikes;
     Budget budget;
-    for (quint32 i = 0; i < count; ++i) {
-        auto strike = readStrike(index, data, eblc::kHeaderSize + qsizetype(i) * eblc::kSizeRecordSize, budget);
+    for (quint32 i = 0; i < bitmaps->count; ++i) {
+        auto strike = readStrike(bitmaps->index, bitmaps->data, sizeRecordAt(i), budget, images);
         if (!strike)
             return std::nullopt;
         strikes.push_back(std::move(*strike));
     }
     return strikes;
+}
+
+std::optional<Strike> readStrikeAt(std::vector<Table> &tables, int strike)
+{
+    auto bitmaps = bitmapTables(tables);
+    if (!bitmaps || strike < 0 || quint32(strike) >= bitmaps->count)
+        return std::nullopt;
+    Budget budget;
+    return readStrike(bitmaps->index, bitmaps->data, sizeRecordAt(quint32(strike)), budget, Images::decoded);
 }
 
 QByteArray fontWithStrike(std::vector<Table> tables, quint32 version, const Strike &strike)

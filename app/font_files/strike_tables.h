@@ -22,7 +22,9 @@ struct Glyph
     int bearingX = 0;
     int bearingY = 0;
     int advance = 0;
-    std::vector<bool> pixels;
+    // One byte per pixel, not std::vector<bool>: reading and writing the
+    // bits one at a time is what splitting and emboldening a face does.
+    std::vector<quint8> pixels;
 
     bool at(int x, int y) const { return x >= 0 && x < width && pixels[std::size_t(y * width + x)]; }
 };
@@ -33,10 +35,19 @@ struct Strike
     QMap<int, Glyph> glyphs;
 };
 
+// Whether reading strikes decodes their glyph images or only checks them.
+enum class Images { decoded, checked };
+
 // Every strike of the face, in the file's order; nullopt when its bitmap
 // tables are missing or cannot be read, an image does not fit in its place,
-// or the strikes ask for far more work than any real bitmap face.
-std::optional<std::vector<Strike>> readStrikes(std::vector<Table> &tables);
+// or the strikes ask for far more work than any real bitmap face. Checked
+// only, the strikes come with their size records and no glyphs: every
+// check is made, no pixel is decoded.
+std::optional<std::vector<Strike>> readStrikes(std::vector<Table> &tables, Images images = Images::decoded);
+
+// The strike at `strike` (in the file's order) alone, decoded; nullopt as
+// for readStrikes, judged on that strike only.
+std::optional<Strike> readStrikeAt(std::vector<Table> &tables, int strike);
 
 // The face of `tables` with its bitmap tables replaced by `strike` alone.
 QByteArray fontWithStrike(std::vector<Table> tables, quint32 version, const Strike &strike);

@@ -39,13 +39,10 @@ constexpr QSize kGallerySize{1240, 900};
 constexpr int kMargin = 10;
 constexpr QColor kConsultationBlue{13, 14, 255};
 
-// The windows' pictures are baked into BMP files; the icon, with its alpha
-// channel, stays a PNG.
+// Every picture, the icon too, is compiled in as a baked BMP file.
 QPixmap art(const char *name)
 {
-    const QLatin1StringView picture(name);
-    const QString suffix = picture == QLatin1StringView("icon") ? QStringLiteral("png") : QStringLiteral("bmp");
-    return loadPicture(QStringLiteral(":/art/%1.%2").arg(picture, suffix));
+    return loadPicture(QStringLiteral(":/art/%1.bmp").arg(QLatin1StringView(name)));
 }
 
 // A child area the size of a window's client area, with its own gradient.

@@ -1,6 +1,7 @@
 #include "app/look/classic_paint.h"
 
 #include "app/look/colours.h"
+#include "app/look/transparent_key.h"
 
 #include <QImage>
 #include <QPainter>
@@ -146,18 +147,9 @@ void drawSunkenEdge(QPainter &painter, const QRect &rect, const QPalette &palett
 
 QPixmap withTransparentKey(const QPixmap &picture)
 {
-    if (picture.isNull())
+    if (picture.isNull() || picture.hasAlphaChannel())
         return picture;
-    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = image.pixel(0, image.height() - 1) | 0xff000000u;
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] | 0xff000000u) == key)
-                line[x] = qRgba(0, 0, 0, 0);
-        }
-    }
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(withTransparentKey(picture.toImage()));
 }
 
 // The greyed look of a picture without a disabled cell: its dark pixels

@@ -41,7 +41,8 @@ void drawSunkenEdge(QPainter &painter, const QRect &rect, const QPalette &palett
 
 // A copy of `picture` in which every pixel of the colour of its bottom-left
 // pixel is fully transparent: how bitmap pictures mark what shows the
-// control's own face.
+// control's own face (transparent_key.h). A picture with an alpha channel,
+// keyed already, is taken as it is.
 QPixmap withTransparentKey(const QPixmap &picture);
 
 // The greyed look of a picture that has no disabled cell of its own: its

@@ -26,7 +26,7 @@ const QString kTracedFamilyPattern = QStringLiteral("MS Sans Serif Traced %1");
 // What a strike has registered so far.
 struct StrikeState
 {
-    QByteArray regular;  // the strike split out of the face
+    int index = 0;  // in the face's strikes
     QByteArray bold;  // its overstruck bold, made when first asked for
     std::optional<bool> regularAdded;
     std::optional<bool> boldAdded;
@@ -38,6 +38,8 @@ struct Registry
     QString folder;
     std::optional<bool> tahoma;
     std::optional<bool> msSansSerif;
+    QByteArray msSansSerifFile;
+    BitmapStrikes msSansSerifStrikes;
     QMap<int, StrikeState> strikes;  // by pixel size
 };
 
@@ -52,7 +54,12 @@ QByteArray readFile(const QString &name)
     QFile file(QDir(registry().folder).filePath(name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.readAll();
+    // Into an array of the file's size: read() and readAll() would leave it
+    // room to grow, and it is kept as long as the font is registered.
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    if (file.read(bytes.data(), bytes.size()) != bytes.size())
+        return {};
+    return bytes;
 }
 
 bool addFont(const QByteArray &data, const QString &family)
@@ -96,15 +103,17 @@ bool msSansSerif()
 {
     return once(registry().msSansSerif, [] {
         // The font database registers one pixel size per face file, so each
-        // strike becomes a face of its own.
-        const QList<QByteArray> strikes = splitBitmapStrikes(readFile(kMsSansSerifFile));
-        for (const QByteArray &strike : strikes) {
-            const int pixelSize = bitmapStrikePixelSize(strike);
-            if (pixelSize <= 0)
+        // strike becomes a face of its own, split out when first needed:
+        // the main window needs one. The face is checked whole here.
+        registry().msSansSerifFile = readFile(kMsSansSerifFile);
+        BitmapStrikes &strikes = registry().msSansSerifStrikes = BitmapStrikes(registry().msSansSerifFile);
+        const QList<int> &pixelSizes = strikes.pixelSizes();
+        for (int i = 0; i < pixelSizes.size(); ++i) {
+            if (pixelSizes[i] <= 0)
                 return false;
-            registry().strikes[pixelSize].regular = strike;
+            registry().strikes[pixelSizes[i]].index = i;
         }
-        return !strikes.isEmpty();
+        return !pixelSizes.isEmpty();
     });
 }
 
@@ -113,22 +122,20 @@ bool Strike(int cell, bool bold)
     if (!msSansSerif() || !registry().strikes.contains(cell))
         return false;
     StrikeState &strike = registry().strikes[cell];
-    if (!once(strike.regularAdded, [&] { return addFont(strike.regular, kMsSansSerifFamily); }))
+    if (!once(strike.regularAdded, [&] {
+            // The font database takes the first strike of a face file: the
+            // file itself serves that one, with nothing to split.
+            if (strike.index == 0)
+                return addFont(registry().msSansSerifFile, kMsSansSerifFamily);
+            return addFont(registry().msSansSerifStrikes.face(strike.index), kMsSansSerifFamily);
+        }))
         return false;
     if (!bold)
         return true;
     return once(strike.boldAdded, [&] {
-        strike.bold = emboldenBitmapStrike(strike.regular);
+        strike.bold = registry().msSansSerifStrikes.boldFace(strike.index);
         return addFont(strike.bold, kMsSansSerifFamily);
     });
-}
-
-void allStrikes()
-{
-    if (!msSansSerif())
-        return;
-    for (const int cell : registry().strikes.keys())
-        Strike(cell, true);
 }
 
 bool tracedStrike(int cell)
@@ -138,7 +145,8 @@ bool tracedStrike(int cell)
     StrikeState &strike = registry().strikes[cell];
     return once(strike.traced, [&] {
         const QString family = tracedFamily(cell);
-        const auto traced = traceStrikeFaces({cell, strike.regular, strike.bold}, family);
+        const QByteArray regular = registry().msSansSerifStrikes.face(strike.index);
+        const auto traced = traceStrikeFaces({cell, regular, strike.bold}, family);
         return traced && addFont(traced->regular, family) && addFont(traced->bold, family);
     });
 }

@@ -27,9 +27,6 @@ bool msSansSerif();
 // cannot be registered.
 bool Strike(int cell, bool bold);
 
-// Registers every strike, regular and bold, unless done.
-void allStrikes();
-
 // Registers the strike of `cell` pixels and its bold traced into outlines,
 // in a family of their own (tracedFamily), unless done; for screens of more
 // than one device pixel per pixel.

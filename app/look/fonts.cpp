@@ -21,6 +21,25 @@ const QString kFontFolder = QStringLiteral("/usr/share/wine/fonts");
 // faces the desktop fonts do not cover.
 const QStringList kSubstituteFamilies = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 
+// The first of them that is installed, named alone: given several, the
+// font database would work out the fallback fonts of the first at once,
+// searching every installed font, where it does so only when a letter is
+// missing from a font named alone (never, for the designs' texts).
+QString substituteFamily()
+{
+    static const QString family = [] {
+        // Looked up in the list: hasFamily() would first resolve the name
+        // as an alias through the font configuration.
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &candidate : kSubstituteFamilies) {
+            if (installed.contains(candidate))
+                return candidate;
+        }
+        return kSubstituteFamilies.constLast();
+    }();
+    return family;
+}
+
 // The MS Sans Serif strikes by character height: the cell (the strike's
 // pixel size) is the character height plus the internal leading.
 struct Strike
@@ -85,13 +104,6 @@ void loadDesignFonts(const QString &folder)
     desktop_faces::setFolder(folder);
 }
 
-void prepareDesignFonts()
-{
-    desktop_faces::allStrikes();
-    // The database takes new faces in when next asked for its families.
-    QFontDatabase::families();
-}
-
 bool hasDesignTypeface(Typeface face)
 {
     return face == Typeface::tahoma ? desktop_faces::tahoma() : desktop_faces::msSansSerif();
@@ -111,7 +123,7 @@ QFont designFont(Typeface face, int characterHeight, FontStyles styles)
         return makeFont({desktop_faces::kTahomaFamily}, characterHeight, styles);
     // An outline face: its pixel size is the em height, which is the
     // character height.
-    return makeFont(kSubstituteFamilies, characterHeight, styles);
+    return makeFont({substituteFamily()}, characterHeight, styles);
 }
 
 TextCell textCell(const QFont &font)

@@ -38,10 +38,6 @@ QString defaultDesignFontFolder();
 // back.
 void loadDesignFonts(const QString &folder = defaultDesignFontFolder());
 
-// Registers the design fonts the windows not yet shown will ask for, and
-// lets the font database take them in, ahead of those windows.
-void prepareDesignFonts();
-
 // True when the face's files are there and can be used.
 bool hasDesignTypeface(Typeface face);
 

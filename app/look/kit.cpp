@@ -7,10 +7,13 @@
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
 #include "app/look/text_label.h"
+#include "app/shell/classic_look.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRawFont>
 
 namespace velarin {
 
@@ -29,6 +32,17 @@ Control *named(Control *control, const char *name)
 }
 
 }  // namespace
+
+void prepareFonts(std::initializer_list<FontDesign> fonts)
+{
+    // Asking for a design font registers the desktop face it is drawn from
+    // (a bitmap strike's bold is made then); the font database then opens
+    // the face for Latin and Russian text, and keeps it open.
+    for (const FontDesign &font : fonts) {
+        for (const auto system : {QFontDatabase::Latin, QFontDatabase::Cyrillic})
+            QRawFont::fromFont(fontOf(font), system);
+    }
+}
 
 void applyWindowDesign(QWidget *window, const WindowDesign &design)
 {
@@ -114,6 +128,8 @@ PictureButton *makePictureButton(QWidget *parent, const ButtonDesign &design)
 
 QLineEdit *makeTextField(QWidget *parent, const TextFieldDesign &design)
 {
+    // Its context menu speaks Qt's own texts.
+    installToolkitTranslation();
     auto *field = named(new QLineEdit(parent), design.name);
     field->setGeometry(design.geometry);
     field->setReadOnly(design.readOnly);

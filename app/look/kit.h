@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 
 class QLabel;
@@ -42,6 +43,10 @@ struct FontDesign
     int height = kWindowFontHeight;
     FontStyles styles = FontStyle::Regular;
 };
+
+// Registers and opens the faces the fonts are drawn from, ahead of a
+// window that is built later.
+void prepareFonts(std::initializer_list<FontDesign> fonts);
 
 // The window itself: its object name, caption, client area, base colour
 // and the font its controls start with.

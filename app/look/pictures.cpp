@@ -1,11 +1,14 @@
 #include "app/look/pictures.h"
 
+#include "app/look/baked_picture.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QResource>
 
 namespace velarin {
 
@@ -14,12 +17,18 @@ namespace {
 const QString kTwinMark = QStringLiteral("@2x");
 constexpr qreal kTwinRatio = 2.0;
 
-// Read in the format the file's suffix names: the reader then asks no
-// image plugin to guess it.
-QPixmap read(const QString &path)
+// A picture the build baked and compiled in is drawn from the compiled-in
+// bytes themselves; any other is read, in the format its suffix names.
+QImage read(const QString &path)
 {
+    if (const QResource resource(path);
+        resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        const QImage inPlace = baked_picture::inPlace(resource.data(), resource.size());
+        if (!inPlace.isNull())
+            return inPlace;
+    }
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
 }
 
 QPixmap readAtDensity(const QString &path)
@@ -30,13 +39,14 @@ QPixmap readAtDensity(const QString &path)
     if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
         const QString twin = doubleSizeTwin(path);
         if (QFile::exists(twin)) {
-            QPixmap picture = read(twin);
+            QImage picture = read(twin);
+            // Marked on the image: a pixmap would copy its pixels to take it.
             picture.setDevicePixelRatio(kTwinRatio);
             if (!picture.isNull())
-                return picture;
+                return QPixmap::fromImage(picture);
         }
     }
-    return read(path);
+    return QPixmap::fromImage(read(path));
 }
 
 }  // namespace
@@ -65,6 +75,14 @@ QPixmap loadPicture(const QString &path)
     if (found == loaded.cend())
         found = loaded.insert(path, readAtDensity(path));
     return *found;
+}
+
+QIcon loadIcon(const QString &path)
+{
+    QIcon icon(QPixmap::fromImage(read(path)));
+    if (const QString twin = doubleSizeTwin(path); QFile::exists(twin))
+        icon.addPixmap(QPixmap::fromImage(read(twin)));
+    return icon;
 }
 
 }  // namespace velarin

@@ -7,6 +7,7 @@
 // pixel, marked with its device pixel ratio, so that the controls draw it
 // at the plain picture's size, sharp instead of scaled up.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -15,6 +16,9 @@ namespace velarin {
 // The picture at `path` (":/art/name.bmp"), or its "@2x" twin when any
 // screen draws above one device pixel per pixel and the twin exists.
 QPixmap loadPicture(const QString &path);
+
+// The icon at `path` with its twin, for the window system to choose from.
+QIcon loadIcon(const QString &path);
 
 // The name of the twin of `path`: "@2x" before the suffix.
 QString doubleSizeTwin(const QString &path);

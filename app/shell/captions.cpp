@@ -1,13 +1,16 @@
 #include "app/shell/captions.h"
 
-#include <QRegularExpression>
-
 namespace velarin {
 
 QStringList splitCaptionLines(const QString &caption)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = caption.split(lineBreak);
+    // Plain replacements, not a regular expression: the test window splits
+    // its captions right after start-up, where loading the expression
+    // engine would cost more memory than the window's own controls.
+    QString plain = caption;
+    plain.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = plain.split(QLatin1Char('\n'));
     // The text after the last break is a line only when it is not empty.
     if (lines.last().isEmpty())
         lines.removeLast();

@@ -1,6 +1,9 @@
 #include "app/shell/classic_look.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QStyle>
 #include <QStyleFactory>
@@ -14,22 +17,41 @@ namespace {
 const QString kClassicStyle = QStringLiteral("Windows");
 // Debian's qt6-translations-l10n.
 const QString kToolkitTranslation = QStringLiteral("qtbase_ru");
+const QString kToolkitTranslationFile = QStringLiteral("qtbase_ru.qm");
 
-// One translator for the program's life; installing it again after a
-// second call would only repeat the lookups.
-bool loadToolkitTranslation(const QString &folder)
+struct ToolkitTranslation
 {
-    static QTranslator *installed = nullptr;
-    if (installed)
-        return true;
-    auto *translator = new QTranslator(qApp);
-    if (!translator->load(kToolkitTranslation, folder)) {
-        delete translator;
-        return false;
+    QString folder;
+    // One translator for the program's life; installing it again would only
+    // repeat the lookups.
+    QTranslator *installed = nullptr;
+};
+
+ToolkitTranslation &toolkitTranslation()
+{
+    static ToolkitTranslation translation;
+    return translation;
+}
+
+// A screen reader that connects reads the controls' actions by Qt's names.
+class ScreenReaderWatch : public QAccessible::ActivationObserver
+{
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            installToolkitTranslation();
     }
-    QCoreApplication::installTranslator(translator);
-    installed = translator;
-    return true;
+};
+
+void watchForScreenReaders()
+{
+    static ScreenReaderWatch watch;
+    static const bool installed = [] {
+        QAccessible::installActivationObserver(&watch);
+        return true;
+    }();
+    Q_UNUSED(installed)
 }
 
 }  // namespace
@@ -43,7 +65,23 @@ bool installClassicLook(const QString &translationFolder)
 {
     if (QStyle *classic = QStyleFactory::create(kClassicStyle))
         QApplication::setStyle(classic);
-    return loadToolkitTranslation(translationFolder);
+    toolkitTranslation().folder = translationFolder;
+    watchForScreenReaders();
+    return QFile::exists(QDir(translationFolder).filePath(kToolkitTranslationFile));
+}
+
+void installToolkitTranslation()
+{
+    ToolkitTranslation &translation = toolkitTranslation();
+    if (translation.installed || translation.folder.isEmpty())
+        return;
+    auto *translator = new QTranslator(qApp);
+    if (!translator->load(kToolkitTranslation, translation.folder)) {
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    translation.installed = translator;
 }
 
 }  // namespace velarin

@@ -2,16 +2,34 @@
 
 #include <QAbstractEventDispatcher>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace velarin {
 
 namespace {
 
+// The paint has gone out to the X server; one round trip has it drawn
+// before the work takes the processor.
+void waitForTheDisplay()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 // The first paint is done while the window's first exposure is handled and
 // goes out to the display when the event loop is about to wait (the
-// platform flushes then, having asked to first); the work follows it.
+// platform flushes then, having asked to first); the work follows it once
+// the display has drawn it.
 class FirstExposure : public QObject
 {
 public:
@@ -31,6 +49,7 @@ protected:
 private:
     void run()
     {
+        waitForTheDisplay();
         m_work();
         deleteLater();
     }

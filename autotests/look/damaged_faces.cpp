@@ -41,11 +41,12 @@ QByteArray desktopBitmapFace()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray withImageCutShort(QByteArray face)
+QByteArray withImageCutShort(QByteArray face, int strike)
 {
     const qsizetype index = read32(face, tableRecord(face, "EBLC") + directory::kRecordOffset);
-    // The first strike's subtable array, and its first subtable.
-    const quint32 array = read32(face, index + eblc::kHeaderSize + eblc::kSubtableArrayOffset);
+    // The strike's subtable array, and its first subtable.
+    const quint32 array =
+        read32(face, index + eblc::kHeaderSize + strike * eblc::kSizeRecordSize + eblc::kSubtableArrayOffset);
     const qsizetype subtable = index + array + read32(face, index + array + eblc::kEntrySubtableOffset);
     Q_ASSERT(qFromBigEndian<quint16>(face.constData() + subtable + eblc::kIndexFormat) == 1);  // 32-bit offsets
     const qsizetype offsets = subtable + eblc::kSubtableHeaderSize;

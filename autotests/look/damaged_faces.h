@@ -10,8 +10,9 @@ namespace velarin::testing {
 // The bytes of ms_sans_serif.ttf; empty when it is not installed.
 QByteArray desktopBitmapFace();
 
-// The first glyph image of the first strike ends inside its own metrics.
-QByteArray withImageCutShort(QByteArray face);
+// The first glyph image of strike `strike` (in the file's order) ends
+// inside its own metrics.
+QByteArray withImageCutShort(QByteArray face, int strike = 0);
 
 // The OS/2 table claims most of the file, over the other tables.
 QByteArray withTablesOverlapping(QByteArray face);

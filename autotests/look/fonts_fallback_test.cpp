@@ -40,8 +40,8 @@ void FontsFallbackTest::initTestCase()
         QByteArray copy;
         if (files == "truncated")
             copy = face.left(face.size() * 3 / 4);
-        else if (files == "damaged")
-            copy = testing::withImageCutShort(face);
+        else if (files == "damaged")  // in its last strike: the window font's, sound, goes with it
+            copy = testing::withImageCutShort(face, 2);
         QVERIFY2(!copy.isEmpty(), files.constData());
         QFile file(m_folder.filePath(QStringLiteral("ms_sans_serif.ttf")));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(copy) == copy.size());

@@ -194,9 +194,12 @@ void FontsTest::splitsEveryStrike()
         QSKIP("MS Sans Serif is not installed");
     const QList<QByteArray> strikes = splitBitmapStrikes(m_msSansSerif);
     QCOMPARE(strikes.size(), 3);
-    for (const QByteArray &strike : strikes) {
-        QCOMPARE(splitBitmapStrikes(strike).size(), 1);
-        QVERIFY(!emboldenBitmapStrike(strike).isEmpty());
+    const BitmapStrikes face(m_msSansSerif);
+    for (int i = 0; i < strikes.size(); ++i) {
+        QCOMPARE(splitBitmapStrikes(strikes[i]).size(), 1);
+        QVERIFY(!emboldenBitmapStrike(strikes[i]).isEmpty());
+        // Made straight from the face, the bold is the split strike's.
+        QCOMPARE(face.boldFace(i), emboldenBitmapStrike(strikes[i]));
     }
     // A face of several strikes is not a single strike to embolden.
     QVERIFY(emboldenBitmapStrike(m_msSansSerif).isEmpty());
@@ -282,6 +285,8 @@ void FontsTest::unreadableFacesGiveNothing_data()
         qToBigEndian<quint32>(0xffffff00, broken.data() + index + 8);
         QTest::newRow("glyph index out of range") << broken;
         QTest::newRow("image cut short") << testing::withImageCutShort(m_msSansSerif);
+        // The first strike is sound, and still not split out on its own.
+        QTest::newRow("last strike's image cut short") << testing::withImageCutShort(m_msSansSerif, 2);
         QTest::newRow("tables overlapping") << testing::withTablesOverlapping(m_msSansSerif);
         QTest::newRow("table named twice") << testing::withTableNamedTwice(m_msSansSerif);
     }
@@ -293,6 +298,7 @@ void FontsTest::unreadableFacesGiveNothing_data()
 void FontsTest::unreadableFacesGiveNothing()
 {
     QFETCH(QByteArray, font);
+    QVERIFY(BitmapStrikes(font).pixelSizes().isEmpty());
     QVERIFY(splitBitmapStrikes(font).isEmpty());
     QVERIFY(emboldenBitmapStrike(font).isEmpty());
     QVERIFY(!readStrikeFaces(font));

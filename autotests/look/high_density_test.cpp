@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -352,7 +353,10 @@ void HighDensityTest::boldStrokesHaveFullInk()
 }
 
 // Each picture of the artwork keeps its size in pixels; at twice the
-// density it comes from its twin, with twice the device pixels.
+// density it comes from its twin, with twice the device pixels. Its pixels
+// are those an image reader reads from the compiled-in file and that
+// file's own bytes (but the window icon's: its twin's soft edges are
+// premultiplied on the way).
 void HighDensityTest::picturesComeAtTheScreensDensity()
 {
     const QDir art(u":/art"_s);
@@ -368,6 +372,14 @@ void HighDensityTest::picturesComeAtTheScreensDensity()
         QCOMPARE(loaded.deviceIndependentSize().toSize(), plain.size());
         QCOMPARE(loaded.devicePixelRatio(), qreal(density));
         QCOMPARE(loaded.size(), plain.size() * density);
+
+        const QString file = density > 1 ? doubleSizeTwin(path) : path;
+        const QResource resource(file);
+        const QImage pixels = loaded.toImage();
+        QCOMPARE(pixels, QImage(file).convertToFormat(pixels.format()));
+        const bool inPlace =
+            pixels.constBits() > resource.data() && pixels.constBits() < resource.data() + resource.size();
+        QVERIFY2(inPlace || name == u"icon.bmp", qPrintable(file));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/look/colours.h"
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
+#include "app/look/transparent_key.h"
 #include "app/shell/shape.h"
 
 #include <QLineEdit>
@@ -21,10 +22,14 @@ const QColor kKey(128, 128, 0);  // olive, as the standard strips use
 const QColor kNormal(200, 0, 0);  // ink of the normal cell
 const QColor kDisabled(0, 0, 200);  // ink of the disabled cell
 const QColor kCorner(0, 160, 0);  // a top-left pixel that is not the key
+const QColor kBlack(0, 0, 0);
 
 // A two-cell strip of 10 x 10 cells: key colour all round a 4 x 4 square
-// in the middle of each cell, and one non-key pixel in the top-left corner.
-QPixmap twoCellStrip()
+// in the middle of each cell, and one non-key pixel in the top-left
+// corner. Keyed ahead, as the build keys the program's own pictures, it
+// also has a black pixel beside that one, which keying the strip again
+// would take for its key.
+QPixmap twoCellStrip(bool keyedAhead = false)
 {
     QImage image(20, 10, QImage::Format_RGB32);
     image.fill(kKey);
@@ -33,7 +38,10 @@ QPixmap twoCellStrip()
     painter.fillRect(13, 3, 4, 4, kDisabled);
     painter.end();
     image.setPixelColor(0, 0, kCorner);
-    return QPixmap::fromImage(image);
+    if (!keyedAhead)
+        return QPixmap::fromImage(image);
+    image.setPixelColor(1, 0, kBlack);
+    return QPixmap::fromImage(velarin::withTransparentKey(image));
 }
 
 QColor pixelOf(QWidget &widget, int x, int y)
@@ -75,27 +83,35 @@ private slots:
 // The 40 x 30 button centres the 10 x 10 cell at (15, 10).
 void PictureButtonTest::keyColourShowsFace_data()
 {
+    QTest::addColumn<bool>("keyedAhead");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QPoint>("cellPixel");
     QTest::addColumn<QString>("expected");  // "face" or a colour name
 
-    QTest::newRow("key pixel shows the face") << true << QPoint(9, 9) << u"face"_s;
-    QTest::newRow("bottom-left key pixel") << true << QPoint(0, 9) << u"face"_s;
-    QTest::newRow("non-key corner pixel kept") << true << QPoint(0, 0) << kCorner.name();
-    QTest::newRow("normal cell while enabled") << true << QPoint(5, 5) << kNormal.name();
-    QTest::newRow("disabled cell while disabled") << false << QPoint(5, 5) << kDisabled.name();
-    QTest::newRow("disabled cell keyed too") << false << QPoint(1, 8) << u"face"_s;
+    for (const bool keyedAhead : {false, true}) {
+        const char *strip = keyedAhead ? "keyed ahead" : "keyed by the button";
+        QTest::addRow("%s: key pixel shows the face", strip) << keyedAhead << true << QPoint(9, 9) << u"face"_s;
+        QTest::addRow("%s: bottom-left key pixel", strip) << keyedAhead << true << QPoint(0, 9) << u"face"_s;
+        QTest::addRow("%s: non-key corner pixel kept", strip) << keyedAhead << true << QPoint(0, 0) << kCorner.name();
+        if (keyedAhead)
+            QTest::addRow("%s: black pixel kept", strip) << keyedAhead << true << QPoint(1, 0) << kBlack.name();
+        QTest::addRow("%s: normal cell while enabled", strip) << keyedAhead << true << QPoint(5, 5) << kNormal.name();
+        QTest::addRow("%s: disabled cell while disabled", strip)
+            << keyedAhead << false << QPoint(5, 5) << kDisabled.name();
+        QTest::addRow("%s: disabled cell keyed too", strip) << keyedAhead << false << QPoint(1, 8) << u"face"_s;
+    }
 }
 
 void PictureButtonTest::keyColourShowsFace()
 {
+    QFETCH(bool, keyedAhead);
     QFETCH(bool, enabled);
     QFETCH(QPoint, cellPixel);
     QFETCH(QString, expected);
 
     PictureButton button;
     button.resize(40, 30);
-    button.setGlyph(twoCellStrip());
+    button.setGlyph(twoCellStrip(keyedAhead));
     button.setNumGlyphs(2);
     button.setEnabled(enabled);
 

@@ -74,6 +74,9 @@ void ShadowLabelTest::splitsLines_data()
                                         << QStringList{u"ПОКИНУТЬ"_s, u" МОДУЛЬ"_s};
     QTest::newRow("trailing blank kept") << QStringLiteral("e-mail. ") << QStringList{u"e-mail. "_s};
     QTest::newRow("bare line feed") << QStringLiteral("a\nb") << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("bare carriage return") << QStringLiteral("a\rb") << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("carriage return before a pair")
+        << QStringLiteral("a\r\r\nb") << QStringList{u"a"_s, QString(), u"b"_s};
 }
 
 void ShadowLabelTest::splitsLines()

@@ -1,11 +1,12 @@
 // The standard controls inside the real windows wear the same classic look
 // as the look kit's own controls, and Qt's own texts speak Russian: the
 // results fields' sunken edge, the check list's scroll bar, the command
-// captions' navy, the fields' context menu, and English where Qt's
-// translation is missing.
+// captions' navy, the fields' context menu and the action names screen
+// readers hear, and English where Qt's translation is missing.
 
 #include "app/shell/classic_look.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -56,6 +57,7 @@ class ClassicLookTest : public QObject
 private slots:
     void initTestCase();
 
+    void screenReaderHearsActionNamesInRussian();
     void resultsFieldsHaveTheSunkenEdge();
     void checkListScrollBarIsClassic();
     void commandCaptionsInNavy();
@@ -75,6 +77,16 @@ void ClassicLookTest::initTestCase()
     QVERIFY2(actionTexts(*menu).contains(u"Select All"_s), qPrintable(actionTexts(*menu).join(u", "_s)));
 
     QVERIFY2(installClassicLook(), "qtbase_ru.qm (qt6-translations-l10n) was not found");
+}
+
+// A screen reader that connects hears Qt's names of the controls' actions
+// in Russian, before any text field has put Qt's texts in.
+void ClassicLookTest::screenReaderHearsActionNamesInRussian()
+{
+    QAccessible::setActive(true);
+    const QString press = QCoreApplication::translate("QAccessibleActionInterface", "Press");
+    QAccessible::setActive(false);
+    QCOMPARE(press, u"Нажать"_s);
 }
 
 // The classic sunken edge: shadow over dark shadow along the top and left,

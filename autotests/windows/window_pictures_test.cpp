@@ -261,7 +261,6 @@ void WindowPicturesTest::initTestCase()
              "pictures are approved on a developer's machine, after looking at them, never by CI");
 
     loadDesignFonts();
-    prepareDesignFonts();
     installClassicLook();
     // Out of every window's way: nothing is hovered and no pointer drawn.
     QCursor::setPos(screen, screen->geometry().bottomRight());

@@ -3,6 +3,7 @@
 // that the program keeps a single taskbar entry.
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTest>
 #include <QTimer>
 
@@ -62,20 +63,25 @@ void WindowSetTest::createsFiveHiddenWindowsInOrder()
     QCOMPARE(w.AboutVelarin->objectName(), QStringLiteral("AboutVelarin"));
 }
 
-// Start-up creates the four hidden windows without their controls; the test
-// window gets its own ahead of its showing, the others at their first one.
+// Start-up creates the four hidden windows without their controls, which
+// each builds at its first showing; ahead of it, the test window gets its
+// fonts, the bold strike of its buttons among them.
 void WindowSetTest::hiddenWindowsBuildTheirControlsLater()
 {
     const WindowSet &w = windows();
     const auto built = [](const QWidget *window) { return window->findChild<QWidget *>() != nullptr; };
     QVERIFY(built(w.Form1));
-    for (const QWidget *window :
-         std::initializer_list<const QWidget *>{w.VelarinInfo, w.TestWin, w.LoveRes, w.AboutVelarin})
+    const std::initializer_list<const QWidget *> hidden = {w.VelarinInfo, w.TestWin, w.LoveRes, w.AboutVelarin};
+    for (const QWidget *window : hidden)
         QVERIFY2(!built(window), qPrintable(window->objectName()));
 
+    const auto hasBoldStrike = [] { return QFontDatabase::styles(QStringLiteral("MS Sans Serif")).contains(u"Bold"); };
+    const bool desktopFace = hasDesignTypeface(Typeface::msSansSerif);
+    QVERIFY(!hasBoldStrike());
     prepareWindowSet();
-    QVERIFY(built(w.TestWin));
-    QVERIFY(!built(w.LoveRes));
+    QCOMPARE(hasBoldStrike(), desktopFace);
+    for (const QWidget *window : hidden)
+        QVERIFY2(!built(window), qPrintable(window->objectName()));
 
     QTimer::singleShot(0, w.AboutVelarin, [&] { w.AboutVelarin->done(0); });
     w.AboutVelarin->exec();
