@@ -10,8 +10,8 @@
 #include <QRegion>
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <array>
+#include <utility>
 #include <vector>
 
 namespace velarin {
@@ -28,20 +28,50 @@ bool isDot(int x, int y)
     return ((x + y) & 1) == 0;
 }
 
-// Directions the shape is probed in when it is inset: enough that a round
-// shape keeps its roundness.
-constexpr int kInsetDirections = 16;
+// Directions the shape is probed in when it is inset, a sixteenth of a
+// turn apart: enough that a round shape keeps its roundness. Written out,
+// so that the first focused button does not bring the maths library's
+// tables into memory.
+constexpr double kSin22 = 0.38268343236508978;  // sin 22.5°
+constexpr double kSin45 = 0.70710678118654757;
+constexpr double kSin67 = 0.92387953251128674;
+constexpr std::array<std::pair<double, double>, 16> kInsetDirections{{
+    {1, 0}, {kSin67, kSin22}, {kSin45, kSin45}, {kSin22, kSin67},
+    {0, 1}, {-kSin22, kSin67}, {-kSin45, kSin45}, {-kSin67, kSin22},
+    {-1, 0}, {-kSin67, -kSin22}, {-kSin45, -kSin45}, {-kSin22, -kSin67},
+    {0, -1}, {kSin22, -kSin67}, {kSin45, -kSin45}, {kSin67, -kSin22},
+}};
 
 // The pixels of `shape` whose every neighbour up to `by` pixels away, in
 // any direction, is inside `shape` too: the shape shrunk by `by` all round.
 QRegion shrunk(const QRegion &shape, int by)
 {
     QRegion inner = shape;
-    for (int i = 0; i < kInsetDirections; ++i) {
-        const double angle = 2 * std::numbers::pi * i / kInsetDirections;
-        inner &= shape.translated(-qRound(by * std::cos(angle)), -qRound(by * std::sin(angle)));
-    }
+    for (const auto &[cosine, sine] : kInsetDirections)
+        inner &= shape.translated(-qRound(by * cosine), -qRound(by * sine));
     return inner;
+}
+
+// Orders points by their angle round the origin, from just past half a
+// turn clockwise through to half a turn counter-clockwise (the order of
+// atan2), exactly: a point's half of the plane, then the turn from one
+// point to the other. Points on one ray from the origin are equal.
+bool beforeInTurn(QPoint a, QPoint b)
+{
+    // 0: below the x axis; 1: on its positive side (the origin too); 2:
+    // above it; 3: on its negative side.
+    auto half = [](QPoint p) {
+        if (p.y() < 0)
+            return 0;
+        if (p.y() > 0)
+            return 2;
+        return p.x() >= 0 ? 1 : 3;
+    };
+    const int halfA = half(a);
+    const int halfB = half(b);
+    if (halfA != halfB)
+        return halfA < halfB;
+    return qint64(a.x()) * b.y() - qint64(a.y()) * b.x() > 0;
 }
 
 // The pixels of `area` with a side on its outside, in turn round its
@@ -67,11 +97,12 @@ std::vector<QPoint> outlineInTurn(const QRegion &area)
                 outline.emplace_back(x, y);
         }
     }
-    const double middleX = bounds.left() + (width - 1) / 2.0;
-    const double middleY = bounds.top() + (bounds.height() - 1) / 2.0;
-    auto angle = [&](const QPoint &p) { return std::atan2(p.y() - middleY, p.x() - middleX); };
+    // Seen from the middle, in half pixels so that the middle of an even
+    // size is a whole number too.
+    const QPoint doubledMiddle(2 * bounds.left() + width - 1, 2 * bounds.top() + bounds.height() - 1);
+    auto fromMiddle = [&](QPoint p) { return 2 * p - doubledMiddle; };
     std::stable_sort(outline.begin(), outline.end(),
-                     [&](const QPoint &a, const QPoint &b) { return angle(a) < angle(b); });
+                     [&](QPoint a, QPoint b) { return beforeInTurn(fromMiddle(a), fromMiddle(b)); });
     return outline;
 }
 
