@@ -39,8 +39,10 @@ void prepareWindowSet()
     // The test window's controls wait for the click: built now, they would
     // hold more memory from the start on than they save time then.
     TTestWin::prepareFonts();
-    // The framed windows ask the window manager now for the frame they
-    // will get: some take long to answer the first time.
+    // Its native window costs little memory and a millisecond or two at
+    // the click. The framed windows ask the window manager now for the
+    // frame they will get: some take long to answer the first time.
+    windows().TestWin->prepareShowing();
     windows().VelarinInfo->prepareShowing();
     windows().AboutVelarin->prepareShowing();
 }

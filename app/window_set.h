@@ -33,9 +33,9 @@ WindowSet &windows();
 void createWindowSet();
 
 // Gets ready, while the user looks at the main window, what the next
-// windows would be slowest to get: the test window's buttons' bold font
-// (the start button opens it), and the frames the window manager will put
-// around the framed windows. Every window builds its controls when first
+// windows would be slowest to get: the test window's native window and
+// its buttons' bold font (the start button opens it), and the frames the
+// window manager will put around the framed windows. Every window builds its controls when first
 // shown, and loads its other fonts with them.
 void prepareWindowSet();
 
