@@ -9,6 +9,8 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <utility>
+
 namespace velarin {
 
 namespace {
@@ -47,11 +49,10 @@ public:
 void watchForScreenReaders()
 {
     static ScreenReaderWatch watch;
-    static const bool installed = [] {
+    // Installing twice would call it twice.
+    static bool installed = false;
+    if (!std::exchange(installed, true))
         QAccessible::installActivationObserver(&watch);
-        return true;
-    }();
-    Q_UNUSED(installed)
 }
 
 }  // namespace

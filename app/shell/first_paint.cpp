@@ -1,30 +1,15 @@
 #include "app/shell/first_paint.h"
 
+#include "app/shell/x11.h"
+
 #include <QAbstractEventDispatcher>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-#include <qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 
 namespace velarin {
 
 namespace {
-
-// The paint has gone out to the X server; one round trip has it drawn
-// before the work takes the processor.
-void waitForTheDisplay()
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
 
 // The first paint is done while the window's first exposure is handled and
 // goes out to the display when the event loop is about to wait (the
@@ -49,7 +34,9 @@ protected:
 private:
     void run()
     {
-        waitForTheDisplay();
+        // The paint has gone out to the X server; one round trip has it
+        // drawn before the work takes the processor.
+        x11::roundTrip();
         m_work();
         deleteLater();
     }

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QWidget>
 
-#include <optional>
+#include <algorithm>
 
 namespace velarin {
 
@@ -48,13 +48,11 @@ Decoration decorationOf(const QWidget *window)
     return {window->windowFlags(), window->minimumSize() != window->maximumSize()};
 }
 
-std::optional<QMargins> seenFor(const Decoration &decoration)
+Seen *seenFor(const Decoration &decoration)
 {
-    for (const Seen &seen : knowledge().seen) {
-        if (seen.decoration == decoration)
-            return seen.frame;
-    }
-    return std::nullopt;
+    QList<Seen> &seen = knowledge().seen;
+    const auto found = std::ranges::find(seen, decoration, &Seen::decoration);
+    return found == seen.end() ? nullptr : &*found;
 }
 
 // A frame of another kind is nearer the truth than none.
@@ -78,8 +76,8 @@ FrameQuestion::FrameQuestion(QWidget *window) : m_window(window)
                            outer.bottom() - inner.bottom());
         return;
     }
-    if (const std::optional<QMargins> seen = seenFor(decorationOf(window))) {
-        m_known = *seen;
+    if (const Seen *seen = seenFor(decorationOf(window))) {
+        m_known = seen->frame;
         return;
     }
     if (knowledge().managerSilent)
@@ -107,14 +105,10 @@ void noteFrameMargins(QWidget *window, const QMargins &frame)
     if (window->windowFlags().testFlag(Qt::FramelessWindowHint))
         return;
     const Decoration decoration = decorationOf(window);
-    QList<Seen> &seen = knowledge().seen;
-    for (Seen &entry : seen) {
-        if (entry.decoration == decoration) {
-            entry.frame = frame;
-            return;
-        }
-    }
-    seen.append({decoration, frame});
+    if (Seen *seen = seenFor(decoration))
+        seen->frame = frame;
+    else
+        knowledge().seen.append({decoration, frame});
 }
 
 QMargins fromDevicePixels(QWidget *window, const QMargins &device)

@@ -32,6 +32,10 @@ enum class Atom {
 // The connection Qt's xcb platform opened; nullptr on any other platform.
 xcb_connection_t *connection();
 
+// Waits until the server has handled every request sent so far (one
+// round trip); does nothing off X11.
+void roundTrip();
+
 // The root window of the default screen.
 xcb_window_t root();
 
