@@ -5,7 +5,7 @@
 // switch. It is the application's main window: closing it ends the run.
 // The windows it opens are asked for through its signals.
 
-#include "app/shell/designed_window.h"
+#include "app/windowing/designed_window.h"
 
 class QLabel;
 

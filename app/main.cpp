@@ -12,9 +12,9 @@
 #include "app/shell/app_title.h"
 #include "app/shell/classic_look.h"
 #include "app/shell/display_guard.h"
-#include "app/shell/first_paint.h"
 #include "app/shell/platform_choice.h"
 #include "app/window_set.h"
+#include "app/windowing/first_paint.h"
 
 int main(int argc, char *argv[])
 {

@@ -4,7 +4,7 @@
 // developer's name, which starts a new e-mail message to the makers. The
 // test window shows it modally; it always opens at the same place.
 
-#include "app/shell/designed_window.h"
+#include "app/windowing/designed_window.h"
 
 #include <QDialog>
 

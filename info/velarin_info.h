@@ -5,7 +5,7 @@
 // results record to the makers. The main window shows it modally; it opens
 // centred the first time and afterwards wherever it was left.
 
-#include "app/shell/designed_window.h"
+#include "app/windowing/designed_window.h"
 
 #include <QDialog>
 

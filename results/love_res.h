@@ -5,7 +5,7 @@
 // program. It owns the record, which only grows during a run: every save
 // appends one block and writes all blocks so far.
 
-#include "app/shell/designed_window.h"
+#include "app/windowing/designed_window.h"
 
 #include <QDialog>
 

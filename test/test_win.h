@@ -6,7 +6,7 @@
 // showings, it keeps its ticks for the whole run. The windows it opens are
 // asked for through its signals.
 
-#include "app/shell/designed_window.h"
+#include "app/windowing/designed_window.h"
 
 #include <QDialog>
 

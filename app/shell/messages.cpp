@@ -2,7 +2,7 @@
 
 #include "app/shell/app_title.h"
 #include "app/shell/captions.h"
-#include "app/shell/placement.h"
+#include "app/windowing/placement.h"
 
 #include <QApplication>
 #include <QBoxLayout>

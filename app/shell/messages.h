@@ -5,7 +5,7 @@
 // the caller waits until the box is dismissed, and the other windows take
 // no input meanwhile.
 
-#include "app/shell/designed_window.h"
+#include "app/windowing/designed_window.h"
 
 #include <QDialog>
 #include <QLatin1StringView>

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
-#include "app/shell/designed_window.h"
+#include "app/windowing/designed_window.h"
 
 namespace velarin::testing {
 

@@ -6,10 +6,10 @@
 // giving the keyboard focus where no window manager does, and letting a
 // native window destroyed from outside go as if closed by its close box.
 
-#include "app/shell/frame_extents.h"
-#include "app/shell/placement.h"
-#include "app/shell/window_manager.h"
-#include "app/shell/window_watch.h"
+#include "app/windowing/frame_extents.h"
+#include "app/windowing/placement.h"
+#include "app/windowing/window_manager.h"
+#include "app/windowing/window_watch.h"
 
 #include <QMargins>
 #include <QPoint>

@@ -1,6 +1,6 @@
-#include "app/shell/window_showing.h"
+#include "app/windowing/window_showing.h"
 
-#include "app/shell/x11.h"
+#include "app/windowing/x11.h"
 
 #include <QApplication>
 #include <QScreen>

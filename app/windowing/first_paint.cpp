@@ -1,6 +1,6 @@
-#include "app/shell/first_paint.h"
+#include "app/windowing/first_paint.h"
 
-#include "app/shell/x11.h"
+#include "app/windowing/x11.h"
 
 #include <QAbstractEventDispatcher>
 #include <QEvent>

@@ -16,8 +16,8 @@
 // first control focused (WindowShowing does what the window manager needs
 // around the mapping). Windows do not override showEvent.
 
-#include "app/shell/placement.h"
-#include "app/shell/window_showing.h"
+#include "app/windowing/placement.h"
+#include "app/windowing/window_showing.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "app/shell/x11.h"
+#include "app/windowing/x11.h"
 
 #include <QGuiApplication>
 #include <qguiapplication_platform.h>

@@ -1,4 +1,4 @@
-#include "app/shell/window_manager.h"
+#include "app/windowing/window_manager.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -3,7 +3,7 @@
 // corner), kept reachable when larger than the area, and the rules'
 // memory of where a window was left.
 
-#include "app/shell/placement.h"
+#include "app/windowing/placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -4,7 +4,7 @@
 // the one showing path needs it (EWMH and ICCCM). Off X11 every question
 // answers "no window manager" and every request does nothing.
 
-#include "app/shell/x11.h"
+#include "app/windowing/x11.h"
 
 #include <QMargins>
 

@@ -1,7 +1,7 @@
 // Work put off until a window is first on the screen runs once, after its
 // first paint, and not before the window is shown.
 
-#include "app/shell/first_paint.h"
+#include "app/windowing/first_paint.h"
 
 #include <QEventLoop>
 #include <QTest>

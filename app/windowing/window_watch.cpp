@@ -1,7 +1,7 @@
-#include "app/shell/window_watch.h"
+#include "app/windowing/window_watch.h"
 
-#include "app/shell/window_manager.h"
-#include "app/shell/x11.h"
+#include "app/windowing/window_manager.h"
+#include "app/windowing/x11.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "app/shell/placement.h"
+#include "app/windowing/placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
-#include "app/shell/frame_extents.h"
+#include "app/windowing/frame_extents.h"
 
-#include "app/shell/window_manager.h"
-#include "app/shell/x11.h"
+#include "app/windowing/window_manager.h"
+#include "app/windowing/x11.h"
 
 #include <QList>
 #include <QWidget>
