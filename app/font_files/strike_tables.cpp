@@ -165,7 +165,8 @@ std::optional<BitmapTables> bitmapTables(std::vector<Table> &tables)
         return std::nullopt;
     BitmapTables bitmaps{Reader(indexTable->data), Reader(dataTable->data)};
     bitmaps.count = bitmaps.index.read<quint32>(eblc::kSizeCount);
-    if (!bitmaps.index.ok() || bitmaps.index.read<quint32>(eblc::kVersion) != kBitmapTableVersion || bitmaps.count > kMaxStrikes)
+    if (!bitmaps.index.ok() || bitmaps.index.read<quint32>(eblc::kVersion) != kBitmapTableVersion
+        || bitmaps.count > kMaxStrikes)
         return std::nullopt;
     return bitmaps;
 }

@@ -36,10 +36,22 @@ constexpr double kSin22 = 0.38268343236508978;  // sin 22.5°
 constexpr double kSin45 = 0.70710678118654757;
 constexpr double kSin67 = 0.92387953251128674;
 constexpr std::array<std::pair<double, double>, 16> kInsetDirections{{
-    {1, 0}, {kSin67, kSin22}, {kSin45, kSin45}, {kSin22, kSin67},
-    {0, 1}, {-kSin22, kSin67}, {-kSin45, kSin45}, {-kSin67, kSin22},
-    {-1, 0}, {-kSin67, -kSin22}, {-kSin45, -kSin45}, {-kSin22, -kSin67},
-    {0, -1}, {kSin22, -kSin67}, {kSin45, -kSin45}, {kSin67, -kSin22},
+    {1, 0},
+    {kSin67, kSin22},
+    {kSin45, kSin45},
+    {kSin22, kSin67},
+    {0, 1},
+    {-kSin22, kSin67},
+    {-kSin45, kSin45},
+    {-kSin67, kSin22},
+    {-1, 0},
+    {-kSin67, -kSin22},
+    {-kSin45, -kSin45},
+    {-kSin22, -kSin67},
+    {0, -1},
+    {kSin22, -kSin67},
+    {kSin45, -kSin45},
+    {kSin67, -kSin22},
 }};
 
 // The pixels of `shape` whose every neighbour up to `by` pixels away, in
