@@ -93,12 +93,12 @@ void TForm1::FormCreate()
 
 void TForm1::BitBtn1Click()
 {
-    emit infoRequested();
+    Q_EMIT infoRequested();
 }
 
 void TForm1::BitBtn2Click()
 {
-    emit testRequested();
+    Q_EMIT testRequested();
     // Whether the test window was left or the program told to terminate,
     // the run ends here.
     close();

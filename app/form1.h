@@ -30,13 +30,13 @@ class TForm1 : public DesignedWindow<Form1Controls, QWidget>
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-signals:
+Q_SIGNALS:
     // Show the sponsor information window modally; return when it closes.
     void infoRequested();
     // Show the test window modally; return when it closes.
     void testRequested();
 
-private slots:
+private Q_SLOTS:
     void FormCreate();
     void BitBtn1Click();
     void BitBtn2Click();

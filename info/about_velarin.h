@@ -35,7 +35,7 @@ class TAboutVelarin : public DesignedWindow<AboutVelarinControls, QDialog>
 public:
     explicit TAboutVelarin(QWidget *parent = nullptr);
 
-private slots:
+private Q_SLOTS:
     void Label2Click();
 
 private:

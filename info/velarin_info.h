@@ -36,7 +36,7 @@ class TVelarinInfo : public DesignedWindow<VelarinInfoControls, QDialog>
 public:
     explicit TVelarinInfo(QWidget *parent = nullptr);
 
-private slots:
+private Q_SLOTS:
     // Both sponsor buttons.
     void BitBtn1Click();
 

@@ -79,7 +79,7 @@ public:
     // the system has it.
     void setProgramFolder(const std::filesystem::path &folder) { m_programFolder = folder; }
 
-private slots:
+private Q_SLOTS:
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();

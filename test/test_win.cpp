@@ -157,12 +157,12 @@ QWidget *TTestWin::firstFocus()
 
 void TTestWin::BitBtn1Click()
 {
-    emit resultsRequested(Evaluate(answers()));
+    Q_EMIT resultsRequested(Evaluate(answers()));
 }
 
 void TTestWin::BitBtn2Click()
 {
-    emit aboutRequested();
+    Q_EMIT aboutRequested();
 }
 
 void TTestWin::BitBtn3Click()

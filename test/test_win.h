@@ -54,13 +54,13 @@ public:
     // i is ticked.
     TAnswerSet answers();
 
-signals:
+Q_SIGNALS:
     // Show these results in the results window, modally; return when it closes.
     void resultsRequested(const velarin::TEvaluation &evaluation);
     // Show the About window modally; return when it closes.
     void aboutRequested();
 
-private slots:
+private Q_SLOTS:
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();

@@ -253,7 +253,7 @@ void CheckList::flip(int row)
         return;
     const bool checked = entry->checkState() != Qt::Checked;
     entry->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    emit checkFlipped(row, checked);
+    Q_EMIT checkFlipped(row, checked);
 }
 
 }  // namespace velarin

@@ -36,7 +36,7 @@ public:
     // The check box of `row` in viewport coordinates (empty if no such row).
     QRect checkBoxRect(int row) const;
 
-signals:
+Q_SIGNALS:
     // The user flipped a row's box (mouse or space bar).
     void checkFlipped(int row, bool checked);
 

@@ -65,13 +65,13 @@ void ExitSwitch::setOn(bool on)
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
-    emit toggled(m_on);
+    Q_EMIT toggled(m_on);
 }
 
 void ExitSwitch::click()
 {
     setOn(!m_on);
-    emit clicked();
+    Q_EMIT clicked();
 }
 
 QRect ExitSwitch::pictureRect() const
@@ -115,7 +115,7 @@ void ExitSwitch::mouseReleaseEvent(QMouseEvent *event)
     }
     m_held = false;
     if (rect().contains(event->position().toPoint()))
-        emit clicked();
+        Q_EMIT clicked();
 }
 
 // The second press of a double click flips the switch again.

@@ -43,7 +43,7 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
+Q_SIGNALS:
     // A left press released inside the switch.
     void clicked();
     void toggled(bool on);

@@ -33,9 +33,9 @@ public:
     // True when something answers the label's clicks: it is then a link.
     bool answersClicks() const;
     // What a left click does, for keyboard-less ways of pressing it.
-    void click() { emit clicked(); }
+    void click() { Q_EMIT clicked(); }
 
-signals:
+Q_SIGNALS:
     // A left press released inside the label.
     void clicked();
 

@@ -13,7 +13,7 @@ class DisplayGuardTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void namesWhatIsMissing_data();
     void namesWhatIsMissing();
 };

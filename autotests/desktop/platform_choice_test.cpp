@@ -18,7 +18,7 @@ class PlatformChoiceTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void choosesByTheSession_data();
     void choosesByTheSession();
     void setsTheVariableForTheApplication();

@@ -48,7 +48,7 @@ class AccessibilityTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void captionsBecomeOneLineNames_data();
     void captionsBecomeOneLineNames();

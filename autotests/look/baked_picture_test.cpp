@@ -41,7 +41,7 @@ class BakedPictureTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void readsInPlace_data();
     void readsInPlace();
     void refusesOtherFiles_data();

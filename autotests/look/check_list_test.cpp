@@ -70,7 +70,7 @@ class CheckListTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { velarin::loadDesignFonts(); }
     void rowsAndCheckColumnGeometry();
     void drawsFlatBoxWithTick();

@@ -148,7 +148,7 @@ class ContourDirectionTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void turnsContours_data();
     void turnsContours();
     void unreadableFacesAreLeftAsTheyAre_data();

@@ -66,7 +66,7 @@ class DialogKeysTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void keys_data();
     void keys();
     void enterWithoutDefaultReachesTheField();

@@ -57,7 +57,7 @@ class ExitSwitchTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { velarin::loadDesignFonts(); }
     void drawsPictureBottomCentredOnBackground();
     void captionStandsInTheStripAbovePicture();

@@ -20,7 +20,7 @@ class FontsFallbackTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void keepsCharacterHeights_data();
     void keepsCharacterHeights();

@@ -26,7 +26,7 @@ class FontsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void msSansSerifHeightsPickTheirStrikes_data();
     void msSansSerifHeightsPickTheirStrikes();

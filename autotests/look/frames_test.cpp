@@ -39,7 +39,7 @@ class FramesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void drawsEdgeBevelsAndFace_data();
     void drawsEdgeBevelsAndFace();
     void edgesScaleWithTheScreen_data();

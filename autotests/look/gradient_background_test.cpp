@@ -22,7 +22,7 @@ class GradientBackgroundTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void bands_data();
     void bands();
     void fallingChannelsRoundTowardMinusInfinity();

@@ -173,7 +173,7 @@ class HighDensityTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void tracesOnlyTheStrikesAskedFor();
     void designFontsDrawTheStrikeScaled_data();

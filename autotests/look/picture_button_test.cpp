@@ -67,7 +67,7 @@ class PictureButtonTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void keyColourShowsFace_data();
     void keyColourShowsFace();
     void pressedContentMovesOnePixel();

@@ -41,7 +41,7 @@ class ShadowLabelTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { loadDesignFonts(); }
     void splitsLines_data();
     void splitsLines();

@@ -46,7 +46,7 @@ class TextLabelTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { loadDesignFonts(); }
     void linesStandOneTextCellApart();
     void transparentLabelDrawsOnlyItsText();

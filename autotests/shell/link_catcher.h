@@ -20,7 +20,7 @@ public:
     // Every address caught so far, in order.
     QList<QUrl> opened;
 
-private slots:
+private Q_SLOTS:
     void catchLink(const QUrl &url);
 };
 

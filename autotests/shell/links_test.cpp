@@ -27,7 +27,7 @@ class LinksTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void webAddressForms_data();
     void webAddressForms();
     void mailboxAddress();

@@ -81,7 +81,7 @@ class MessagesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { installClassicLook(); }
     void informationIsDismissed_data();
     void informationIsDismissed();

@@ -100,7 +100,7 @@ class RegionsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void windowShape_data();
     void windowShape();
     void buttonEllipse_data();

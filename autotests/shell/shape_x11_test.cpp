@@ -62,7 +62,7 @@ class ShapeX11Test : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void clicksOutsideTheShapeMissTheWindow();
     void screenShowsTheDesktopWhereTheShapeIsCut();

@@ -13,7 +13,7 @@ class TitleTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void titleFromExecutablePath_data();
     void titleFromExecutablePath();
     void runningProgramTakesItsExecutablesTitle();

@@ -27,7 +27,7 @@ class FirstPaintTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void runsOnceAfterTheFirstPaint();
 };
 

@@ -16,7 +16,7 @@ class PlacementTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void centredIn_data();
     void centredIn();
     void rules_data();

@@ -105,7 +105,7 @@ class AccessibilityWalkTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void everyControlHasARoleAndAName_data();

@@ -52,7 +52,7 @@ class InfoWindowsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
 
     void aboutClosesWithOk_data();

@@ -46,7 +46,7 @@ class PlacementTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase() { destroyWindowSet(); }
     void windowsStayReachable_data();

@@ -80,7 +80,7 @@ class ScalingX11Test : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void cleanupTestCase();

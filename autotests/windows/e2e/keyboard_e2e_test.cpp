@@ -95,7 +95,7 @@ class KeyboardTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void mainAndSponsorWindowsByKeyboard();
     void testAboutAndResultsWindowsByKeyboard();

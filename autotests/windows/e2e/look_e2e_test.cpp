@@ -137,7 +137,7 @@ class LookTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void roundedWindowsOverTheDesktop();
     void exitSwitchClickEndsTheRun();

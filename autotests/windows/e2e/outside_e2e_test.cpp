@@ -70,7 +70,7 @@ class OutsideTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void destroyedWindowCountsAsClosed_data();
     void destroyedWindowCountsAsClosed();

@@ -64,7 +64,7 @@ class RoadTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void wholeRoadWithRussianName();
     void exitFromTestWindowEndsProgram();
