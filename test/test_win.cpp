@@ -149,7 +149,7 @@ TAnswerSet TTestWin::answers()
     return answers;
 }
 
-// The user cannot move a borderless window: it is centred on every showing.
+// The window opens with the focus in the check list.
 QWidget *TTestWin::firstFocus()
 {
     return ui().CheckListBox1;

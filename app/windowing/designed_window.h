@@ -23,8 +23,8 @@
 
 namespace velarin {
 
-// What any window built on demand answers, so that the window set, tests
-// and benchmarks can have its controls built without knowing its class.
+// What any window built on demand answers, so that a test can have its
+// controls built without knowing its class.
 class LazyDesign
 {
 public:

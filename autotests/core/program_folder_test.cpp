@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "autotests/core/temp_folder.h"
+#include "autotests/support/temp_folder.h"
 #include "results/program_folder.h"
 
 namespace velarin::testing {

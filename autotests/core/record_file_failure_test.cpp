@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "autotests/core/temp_folder.h"
+#include "autotests/support/temp_folder.h"
 #include "results/record_file.h"
 #include "results/record_file_calls.h"
 

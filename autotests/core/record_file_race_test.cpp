@@ -16,7 +16,7 @@
 #include <set>
 #include <string>
 
-#include "autotests/core/temp_folder.h"
+#include "autotests/support/temp_folder.h"
 #include "results/record_file.h"
 
 namespace velarin::testing {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "autotests/core/temp_folder.h"
+#include "autotests/support/temp_folder.h"
 #include "results/record_file.h"
 
 namespace velarin::testing {

@@ -4,7 +4,7 @@
 #include "app/shell/link_launcher.h"
 #include "app/shell/link_settings.h"
 #include "app/shell/links.h"
-#include "autotests/shell/link_catcher.h"
+#include "autotests/support/link_catcher.h"
 
 #include <QTest>
 #include <QUrl>

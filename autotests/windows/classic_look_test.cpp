@@ -22,7 +22,7 @@
 #include "app/look/colours.h"
 #include "app/look/fonts.h"
 #include "app/look/picture_button.h"
-#include "autotests/windows/controls.h"
+#include "autotests/support/controls.h"
 #include "results/love_res.h"
 #include "test/test_win.h"
 

@@ -17,8 +17,8 @@
 #include "app/shell/classic_look.h"
 #include "app/shell/shape.h"
 #include "app/window_set.h"
-#include "autotests/windows/controls.h"
-#include "autotests/windows/modal_support.h"
+#include "autotests/support/controls.h"
+#include "autotests/support/modal_support.h"
 #include "info/velarin_info.h"
 #include "test/test_win.h"
 

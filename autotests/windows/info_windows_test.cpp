@@ -19,9 +19,9 @@
 #include "app/shell/classic_look.h"
 #include "app/shell/link_launcher.h"
 #include "app/shell/links.h"
-#include "autotests/shell/link_catcher.h"
-#include "autotests/windows/controls.h"
-#include "autotests/windows/modal_support.h"
+#include "autotests/support/controls.h"
+#include "autotests/support/link_catcher.h"
+#include "autotests/support/modal_support.h"
 
 using namespace velarin;
 using namespace velarin::testing;

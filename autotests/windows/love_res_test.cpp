@@ -22,9 +22,9 @@
 #include "app/shell/link_launcher.h"
 #include "app/shell/links.h"
 #include "app/shell/messages.h"
-#include "autotests/shell/link_catcher.h"
-#include "autotests/windows/controls.h"
-#include "autotests/windows/modal_support.h"
+#include "autotests/support/controls.h"
+#include "autotests/support/link_catcher.h"
+#include "autotests/support/modal_support.h"
 #include "results/cp1251.h"
 #include "results/results_record.h"
 

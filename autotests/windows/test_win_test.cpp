@@ -16,9 +16,9 @@
 #include "app/shell/link_launcher.h"
 #include "app/shell/links.h"
 #include "app/window_set.h"
-#include "autotests/shell/link_catcher.h"
-#include "autotests/windows/controls.h"
-#include "autotests/windows/modal_support.h"
+#include "autotests/support/controls.h"
+#include "autotests/support/link_catcher.h"
+#include "autotests/support/modal_support.h"
 #include "info/about_velarin.h"
 #include "results/love_res.h"
 

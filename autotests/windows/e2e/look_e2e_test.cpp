@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QTest>
 
-#include "autotests/windows/approved_pictures.h"
+#include "autotests/support/approved_pictures.h"
 #include "autotests/windows/e2e/desktop.h"
 #include "autotests/windows/e2e/program_layout.h"
 #include "autotests/windows/e2e/program_run.h"

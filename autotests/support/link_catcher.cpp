@@ -1,4 +1,4 @@
-#include "autotests/shell/link_catcher.h"
+#include "autotests/support/link_catcher.h"
 
 #include <QDesktopServices>
 #include <QString>

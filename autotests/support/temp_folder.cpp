@@ -1,4 +1,4 @@
-#include "autotests/core/temp_folder.h"
+#include "autotests/support/temp_folder.h"
 
 #include <cstdlib>
 #include <fstream>

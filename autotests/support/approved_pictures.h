@@ -1,7 +1,7 @@
 #pragma once
 
-// The approved pictures of the windows and message boxes (approved/ beside
-// this file, NAME.png at one device pixel per pixel, NAME@2x.png at two)
+// The approved pictures of the windows and message boxes
+// (autotests/windows/approved/, NAME.png at one device pixel per pixel, NAME@2x.png at two)
 // and the one comparison every test makes with them: exact, pixel for
 // pixel.
 

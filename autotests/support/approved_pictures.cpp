@@ -1,4 +1,4 @@
-#include "autotests/windows/approved_pictures.h"
+#include "autotests/support/approved_pictures.h"
 
 #include <QDir>
 #include <QFileInfo>
