@@ -3,17 +3,19 @@
 #include "app/shell/app_title.h"
 #include "app/shell/captions.h"
 #include "app/windowing/placement.h"
+#include "results/cp1251.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStringEncoder>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QtMath>
+
+#include <optional>
 
 namespace velarin {
 
@@ -154,11 +156,9 @@ QString errorBoxText(const QString &text)
     // The last character, whole even when it is a surrogate pair.
     const qsizetype size = text.size();
     const bool pair = size >= 2 && text.at(size - 1).isLowSurrogate() && text.at(size - 2).isHighSurrogate();
-    const QStringView last = QStringView(text).right(pair ? 2 : 1);
-    QStringEncoder toCp1251("windows-1251");
-    const QByteArray bytes = toCp1251.encode(last);
-    const bool sortsAfterFullStop =
-        toCp1251.hasError() || bytes.isEmpty() || static_cast<unsigned char>(bytes.front()) > kFullStopByte;
+    const char32_t last = pair ? QChar::surrogateToUcs4(text.at(size - 2), text.at(size - 1)) : text.back().unicode();
+    const std::optional<char> byte = encodeCp1251Char(last);
+    const bool sortsAfterFullStop = !byte || static_cast<unsigned char>(*byte) > kFullStopByte;
     return sortsAfterFullStop ? text + QLatin1Char('.') : text;
 }
 
