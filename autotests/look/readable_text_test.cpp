@@ -1,13 +1,16 @@
 // The rule every text colour goes through: the design's colour where it
 // reads, the scheme's own text colour where it would not, black or white
-// where neither does.
+// where neither does; and a text field that follows the scheme when the
+// desktop changes it.
 
 #include <QApplication>
 #include <QTest>
 
 #include "app/look/colours.h"
+#include "app/look/text_field.h"
 
 using namespace velarin;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -45,6 +48,7 @@ private Q_SLOTS:
     void contrastAsWcagMeasuresIt();
     void picksAReadableColour_data();
     void picksAReadableColour();
+    void textFieldFollowsTheScheme();
 };
 
 // What the design's texts must keep is read from it; the default scheme
@@ -106,6 +110,25 @@ void ReadableTextTest::picksAReadableColour()
     QFETCH(QPalette, palette);
     QFETCH(QColor, expected);
     QCOMPARE(readableTextColour(ink, ground, QPalette::ColorRole(fallback), palette).name(), expected.name());
+}
+
+// The desktop may change its scheme while the program runs.
+void ReadableTextTest::textFieldFollowsTheScheme()
+{
+    const QPalette light = QApplication::palette();
+    QWidget window;
+    TextField field(&window);
+    field.setFontColour(clBlue);
+    QCOMPARE(field.palette().color(QPalette::Text).name(), u"#0000ff"_s);
+
+    // The new colours reach the widgets through posted events.
+    QApplication::setPalette(darkScheme());
+    QTRY_COMPARE(field.palette().color(QPalette::Base).name(), u"#323232"_s);
+    QCOMPARE(field.palette().color(QPalette::Text).name(), u"#f0f0f0"_s);
+
+    QApplication::setPalette(light);
+    QTRY_COMPARE(field.palette().color(QPalette::Base), light.color(QPalette::Base));
+    QCOMPARE(field.palette().color(QPalette::Text).name(), u"#0000ff"_s);
 }
 
 QTEST_MAIN(ReadableTextTest)
