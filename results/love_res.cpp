@@ -8,6 +8,7 @@
 #include "app/look/accessibility.h"
 #include "app/look/dialog_keys.h"
 #include "app/look/kit.h"
+#include "app/look/text_field.h"
 #include "app/look/text_label.h"
 #include "app/shell/link_launcher.h"
 #include "app/shell/links.h"

@@ -75,13 +75,15 @@ private:
     }
 
     // One line, vertically centred, no mnemonics, clipped (not elided) at
-    // the row's right edge; selection colours only behind the text part.
+    // the row's right edge; selection colours only behind the text part,
+    // the selected text kept at least as readable as the light scheme has it.
     static void drawText(QPainter &painter, const QRect &part, const QString &text, const QStyleOptionViewItem &option)
     {
         const bool selected = option.state & QStyle::State_Selected;
         const QPalette &palette = option.palette;
         painter.fillRect(part, selected ? clHighlight.resolve(palette) : palette.color(QPalette::Base));
-        painter.setPen(palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter.setPen(selected ? readableTextColour(clHighlightText, clHighlight, QPalette::HighlightedText, palette)
+                                : palette.color(QPalette::Active, QPalette::Text));
         painter.setFont(option.font);
         // Drawn whole from a point, so nothing wraps or elides; the clip
         // cuts it at the edge. One desktop text cell, centred down the row.

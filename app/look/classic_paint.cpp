@@ -223,7 +223,7 @@ QPixmap embossedCopy(const QPixmap &cell, const QPalette &palette)
     // One logical pixel down and right, whatever the picture's scale.
     const int shift = qRound(scale);
     painter.drawImage(shift, shift, tinted(clBtnHighlight.resolve(palette)));
-    painter.drawImage(0, 0, tinted(clBtnShadow.resolve(palette)));
+    painter.drawImage(0, 0, tinted(embossedShadowColour(palette)));
     painter.end();
     result.setDevicePixelRatio(scale);
     return QPixmap::fromImage(result);

@@ -46,7 +46,8 @@ void drawSunkenEdge(QPainter &painter, const QRect &rect, const QPalette &palett
 QPixmap withTransparentKey(const QPixmap &picture);
 
 // The greyed look of a picture that has no disabled cell of its own: its
-// dark pixels embossed, highlight one pixel down and right beneath shadow.
+// dark pixels embossed, highlight one pixel down and right beneath shadow
+// (the shadow as embossedShadowColour keeps it readable on the face).
 QPixmap embossedCopy(const QPixmap &cell, const QPalette &palette);
 
 }  // namespace velarin

@@ -3,7 +3,9 @@
 // Colours as the window designs name them. A named colour is a fixed RGB
 // value; a system colour follows the desktop's colour scheme and is looked
 // up in the application palette each time it is drawn, so a control keeps
-// the colour *reference* and resolves it in its paint event.
+// the colour *reference* and resolves it in its paint event. A text's
+// colour is resolved through readableTextColour, so that a fixed design
+// colour never turns unreadable on a colour the scheme gives.
 
 #include <QColor>
 #include <QPalette>
@@ -13,7 +15,8 @@ namespace velarin {
 
 // The desktop colours the designs use. The first five are the classic
 // system colour names; the two 3-D ones are what the sunken panel edge is
-// drawn with.
+// drawn with; the window colour is what text fields stand on, and the
+// selected text is drawn over the selection background.
 enum class SystemColour {
     BtnFace,  // button face             -> QPalette::Button
     BtnShadow,  // button shadow           -> QPalette::Dark
@@ -22,6 +25,8 @@ enum class SystemColour {
     Highlight,  // selection background    -> QPalette::Highlight
     DkShadow3D,  // dark 3-D edge           -> QPalette::Shadow
     Light3D,  // light 3-D edge          -> QPalette::Midlight
+    Window,  // text field background   -> QPalette::Base
+    HighlightText,  // selected text           -> QPalette::HighlightedText
 };
 
 // Either a fixed RGB colour or a system colour, resolved when drawn.
@@ -76,5 +81,36 @@ inline constexpr ColourRef clHighlight{SystemColour::Highlight};
 inline constexpr ColourRef clActiveCaption = ColourRef::rgb(0, 0, 128);
 inline constexpr ColourRef cl3DDkShadow{SystemColour::DkShadow3D};
 inline constexpr ColourRef cl3DLight{SystemColour::Light3D};
+inline constexpr ColourRef clWindow{SystemColour::Window};
+inline constexpr ColourRef clHighlightText{SystemColour::HighlightText};
+
+// The contrast a text needs with what it stands on to read well (WCAG's
+// minimum for body text).
+inline constexpr double kReadableContrast = 4.5;
+
+// The contrast ratio of two colours as WCAG measures it: 1 for the same
+// luminance, 21 for black on white.
+double contrastRatio(const QColor &a, const QColor &b);
+
+// The colour scheme the designs were drawn and approved under: the light
+// palette Qt gives a desktop without a colour scheme of its own. What a
+// design's text reads like there is what it must keep elsewhere.
+const QPalette &designScheme();
+
+// The colour to draw a text of the design colour `ink` in, over `ground`,
+// under `palette`'s scheme. The design colour stays wherever it reads at
+// least kReadableContrast against the ground, or at least as well as under
+// the design scheme (a fixed colour on a fixed colour always stays).
+// Otherwise the scheme's own text colour for that ground, `fallback` of
+// `group` (QPalette::ButtonText on a button face, Text on a field), is
+// used; should even that read worse, black or white, whichever reads
+// better.
+QColor readableTextColour(ColourRef ink, ColourRef ground, QPalette::ColorRole fallback, const QPalette &palette,
+                          QPalette::ColorGroup group = QPalette::Active);
+
+// The ink of a disabled text or picture embossed on a button face: the
+// shadow colour, kept readable by the rule above against the scheme's
+// disabled button text.
+QColor embossedShadowColour(const QPalette &palette);
 
 }  // namespace velarin

@@ -124,13 +124,15 @@ void ExitSwitch::mouseDoubleClickEvent(QMouseEvent *event)
     mousePressEvent(event);
 }
 
-// One line, one desktop text cell high, from the top, centred across.
+// One line, one desktop text cell high, from the top, centred across. The
+// design stands it on the selection colour: where the design's colour
+// would not read there, the scheme's own text for selections does.
 void ExitSwitch::drawCaption(QPainter &painter) const
 {
     if (m_caption.isEmpty())
         return;
     painter.setFont(font());
-    painter.setPen(m_fontColour.resolve(palette()));
+    painter.setPen(readableTextColour(m_fontColour, m_backgroundColour, QPalette::HighlightedText, palette()));
     const int left = (width() - fontMetrics().horizontalAdvance(m_caption)) / 2;
     painter.drawText(left, textCell(font()).ascent, m_caption);
 }

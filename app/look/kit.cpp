@@ -6,13 +6,12 @@
 #include "app/look/pictures.h"
 #include "app/look/separator.h"
 #include "app/look/shadow_label.h"
+#include "app/look/text_field.h"
 #include "app/look/text_label.h"
 #include "app/shell/classic_look.h"
 
 #include <QFontDatabase>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
 #include <QRawFont>
 
 namespace velarin {
@@ -126,19 +125,16 @@ PictureButton *makePictureButton(QWidget *parent, const ButtonDesign &design)
     return button;
 }
 
-QLineEdit *makeTextField(QWidget *parent, const TextFieldDesign &design)
+TextField *makeTextField(QWidget *parent, const TextFieldDesign &design)
 {
     // Its context menu speaks Qt's own texts.
     installToolkitTranslation();
-    auto *field = named(new QLineEdit(parent), design.name);
+    auto *field = named(new TextField(parent), design.name);
     field->setGeometry(design.geometry);
     field->setReadOnly(design.readOnly);
     field->setFont(fontOf(design.font));
-    if (design.colour) {
-        QPalette colours = field->palette();
-        colours.setColor(QPalette::Text, design.colour->resolve(colours));
-        field->setPalette(colours);
-    }
+    if (design.colour)
+        field->setFontColour(*design.colour);
     return field;
 }
 

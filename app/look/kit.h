@@ -24,7 +24,6 @@
 #include <optional>
 
 class QLabel;
-class QLineEdit;
 class QWidget;
 
 namespace velarin {
@@ -34,6 +33,7 @@ class ExitSwitch;
 class GradientBackground;
 class Separator;
 class ShadowLabel;
+class TextField;
 class TextLabel;
 
 // A font as the designs give it: typeface, character height, style.
@@ -145,7 +145,7 @@ struct TextFieldDesign
     std::optional<ColourRef> colour = {};
     bool readOnly = false;
 };
-QLineEdit *makeTextField(QWidget *parent, const TextFieldDesign &design);
+TextField *makeTextField(QWidget *parent, const TextFieldDesign &design);
 
 // A picture drawn unscaled from its top-left corner, clipped to the control.
 struct PictureDesign

@@ -207,10 +207,10 @@ void PictureButton::drawCaption(QPainter &painter, const QRect &block, const QSt
     };
     painter.setFont(font());
     if (isEnabled()) {
-        drawLines(QPoint(0, 0), m_fontColour.resolve(palette()));
+        drawLines(QPoint(0, 0), readableTextColour(m_fontColour, clBtnFace, QPalette::ButtonText, palette()));
     } else {
         drawLines(QPoint(1, 1), clBtnHighlight.resolve(palette()));
-        drawLines(QPoint(0, 0), clBtnShadow.resolve(palette()));
+        drawLines(QPoint(0, 0), embossedShadowColour(palette()));
     }
 }
 

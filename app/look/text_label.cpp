@@ -37,12 +37,16 @@ void TextLabel::setTransparent(bool transparent)
     update();
 }
 
-// The background, when there is one, is filled by the widget itself.
+// The background, when there is one, is filled by the widget itself. Over
+// the face the text is kept readable; a transparent label stands on what
+// the design put beneath it, and keeps the design's colour.
 void TextLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(m_fontColour.resolve(palette()));
+    const QPalette &colours = palette();
+    painter.setPen(m_transparent ? m_fontColour.resolve(colours)
+                                 : readableTextColour(m_fontColour, clBtnFace, QPalette::ButtonText, colours));
     const TextCell cell = textCell(font());
     const QStringList lines = splitCaptionLines(m_caption);
     for (int i = 0; i < lines.size(); ++i)

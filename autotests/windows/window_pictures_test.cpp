@@ -1,7 +1,10 @@
 // Every window and both message boxes as the X server shows them, each in
 // its first-shown state and in the states that matter, compared pixel for
 // pixel with its approved picture: approved/NAME.png at one device pixel
-// per pixel, approved/NAME@2x.png at two. The test runs once per scale on
+// per pixel, approved/NAME@2x.png at two. Every scene is taken again under
+// the dark and the black high-contrast colour scheme and compared with
+// NAME-dark or NAME-high-contrast, or, where the scheme changes nothing,
+// with NAME itself. The test runs once per scale on
 // a private Xvfb with a black root and no window manager, so a shaped
 // window shows black where it is cut away, and a framed window shows its
 // client area alone.
@@ -22,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/form1.h"
@@ -32,6 +36,7 @@
 #include "app/shell/messages.h"
 #include "app/window_set.h"
 #include "autotests/support/approved_pictures.h"
+#include "autotests/support/colour_schemes.h"
 #include "autotests/support/controls.h"
 #include "info/about_velarin.h"
 #include "info/velarin_info.h"
@@ -214,6 +219,20 @@ const Scene kScenes[] = {
      }},
 };
 
+// The scenes a colour scheme leaves as they are, which are compared with
+// their pictures under the default scheme: the dark scheme's selection
+// colour is the default one's, and the main window shows no other colour
+// of the scheme until a button of it is disabled.
+struct SchemeScenes
+{
+    const char *scheme;
+    QList<const char *> unchanged;
+};
+const SchemeScenes kSchemeScenes[] = {
+    {"dark", {"main-first-shown", "main-start-pressed", "main-switch-held"}},
+    {"high-contrast", {}},
+};
+
 // The window's rectangle of the screen, in device pixels.
 QImage shownPixels(const QWidget *window)
 {
@@ -242,6 +261,7 @@ private:
     void shoot(QWidget *window);
 
     QString m_scaleSuffix;  // "" or "@2x"
+    QPalette m_defaultScheme;
     QImage m_taken;
     bool m_approving = false;
     QStringList m_approvedNow;
@@ -262,14 +282,13 @@ void WindowPicturesTest::initTestCase()
 
     loadDesignFonts();
     installClassicLook();
+    m_defaultScheme = QApplication::palette();
     // Out of every window's way: nothing is hovered and no pointer drawn.
     QCursor::setPos(screen, screen->geometry().bottomRight());
 }
 
-// A fresh window set for every scene, so no state carries over.
 void WindowPicturesTest::init()
 {
-    createWindowSet();
     m_taken = {};
 }
 
@@ -278,6 +297,7 @@ void WindowPicturesTest::cleanup()
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
     destroyWindowSet();
+    QApplication::setPalette(m_defaultScheme);
 }
 
 void WindowPicturesTest::cleanupTestCase()
@@ -314,18 +334,38 @@ void WindowPicturesTest::shoot(QWidget *window)
 void WindowPicturesTest::lookAsApproved_data()
 {
     QTest::addColumn<int>("scene");
+    QTest::addColumn<QString>("scheme");  // empty for the default one
+    QTest::addColumn<QString>("picture");  // the approved picture's name, without the scale
     for (int i = 0; i < int(std::size(kScenes)); ++i)
-        QTest::newRow(kScenes[i].name) << i;
+        QTest::newRow(kScenes[i].name) << i << QString() << QString::fromLatin1(kScenes[i].name);
+    for (const SchemeScenes &scheme : kSchemeScenes) {
+        for (int i = 0; i < int(std::size(kScenes)); ++i) {
+            const auto named = [&](const char *name) { return qstrcmp(name, kScenes[i].name) == 0; };
+            const bool unchanged = std::any_of(scheme.unchanged.begin(), scheme.unchanged.end(), named);
+            const QString tag = u"%1-%2"_s.arg(QLatin1StringView(kScenes[i].name), QLatin1StringView(scheme.scheme));
+            QTest::newRow(qPrintable(tag))
+                << i << QString::fromLatin1(scheme.scheme) << (unchanged ? QString::fromLatin1(kScenes[i].name) : tag);
+        }
+    }
 }
 
+// A fresh window set for every scene, so no state carries over, built
+// under the scene's colour scheme.
 void WindowPicturesTest::lookAsApproved()
 {
     QFETCH(int, scene);
-    const QString name = QString::fromLatin1(kScenes[scene].name) + m_scaleSuffix;
+    QFETCH(QString, scheme);
+    QFETCH(QString, picture);
+    if (!scheme.isEmpty())
+        QApplication::setPalette(schemeNamed(qPrintable(scheme)).palette);
+    createWindowSet();
+    const QString name = picture + m_scaleSuffix;
     kScenes[scene].present([this](QWidget *window) { shoot(window); });
     QVERIFY2(!m_taken.isNull(), "no picture was taken");
 
-    if (m_approving) {
+    // A scene said to look as under the default scheme never approves the
+    // default scheme's picture.
+    if (m_approving && picture == QLatin1StringView(QTest::currentDataTag())) {
         const QString approved = approveIfChanged(m_taken, name);
         QVERIFY2(!approved.startsWith(u"cannot"_s), qPrintable(approved));
         if (!approved.isEmpty())
