@@ -183,6 +183,11 @@ QString accessibleCaption(const QString &caption)
     return caption.simplified();
 }
 
+void nameAfterTitle(QWidget *window, const QString &title)
+{
+    window->setAccessibleName(accessibleCaption(title));
+}
+
 void nameAfterLabel(QWidget *control, QLabel *label)
 {
     label->setBuddy(control);

@@ -28,6 +28,11 @@ void installAccessibility();
 // blanks as single blanks, no blanks at either end.
 QString accessibleCaption(const QString &caption);
 
+// Names a window without a title bar after the title painted across it:
+// its caption shows nowhere, so a reader announces the window by what a
+// sighted user reads there.
+void nameAfterTitle(QWidget *window, const QString &title);
+
 // Names `control` (a text field or a list that has no caption of its own)
 // after the label that captions it on the window, and makes the label its
 // buddy, so readers announce the two together.
