@@ -75,11 +75,13 @@ public:
     }
 };
 
-// A checkable button: checked while the switch is on.
+// A check box, checked while the switch is on: the role is what tells a
+// reader that the control has a position (Qt's bridge to AT-SPI passes no
+// "checkable" state), and the role Qt gives its own checkable buttons.
 class ExitSwitchAccessible : public PressableAccessible<ExitSwitch>
 {
 public:
-    explicit ExitSwitchAccessible(ExitSwitch *exitSwitch) : PressableAccessible(exitSwitch, QAccessible::Button) { }
+    explicit ExitSwitchAccessible(ExitSwitch *exitSwitch) : PressableAccessible(exitSwitch, QAccessible::CheckBox) { }
 
     QAccessible::State state() const override
     {

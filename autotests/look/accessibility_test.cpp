@@ -54,7 +54,7 @@ private Q_SLOTS:
     void captionsBecomeOneLineNames();
     void pictureButtonIsAPushButton();
     void pressingAPictureButtonClicksIt();
-    void exitSwitchIsACheckableButton();
+    void exitSwitchIsACheckBox();
     void pressingTheExitSwitchFlipsAndClicks();
     void decorationAndLabels();
     void clickableLabelIsALink();
@@ -136,13 +136,14 @@ void AccessibilityTest::pressingAPictureButtonClicksIt()
     QCOMPARE(clicks.size(), 1);
 }
 
-void AccessibilityTest::exitSwitchIsACheckableButton()
+// A check box: over AT-SPI only the role tells that it has a position.
+void AccessibilityTest::exitSwitchIsACheckBox()
 {
     ExitSwitch exitSwitch;
     exitSwitch.setCaption(u"ВЫХОД"_s);
     QAccessibleInterface *control = accessible(&exitSwitch);
     QVERIFY(control);
-    QCOMPARE(control->role(), QAccessible::Button);
+    QCOMPARE(control->role(), QAccessible::CheckBox);
     QCOMPARE(control->text(QAccessible::Name), u"ВЫХОД"_s);
     QVERIFY(control->state().checkable);
     QVERIFY(control->state().focusable);

@@ -180,7 +180,7 @@ void AccessibilityWalkTest::mainWindow()
              u"Velarin Version 1.0 Насколько Вы понимаете психологию романтических отношений?"_s);
 
     QAccessibleInterface *exitSwitch = accessible(controlOf<ExitSwitch>(form, "RxSwitch1"));
-    QCOMPARE(exitSwitch->role(), QAccessible::Button);
+    QCOMPARE(exitSwitch->role(), QAccessible::CheckBox);
     QCOMPARE(exitSwitch->text(QAccessible::Name), u"ВЫХОД"_s);
     QVERIFY(exitSwitch->state().checkable);
     QVERIFY(!exitSwitch->state().checked);
