@@ -1,5 +1,7 @@
 #include "app/look/accessibility.h"
 
+#include "app/look/check_list.h"
+#include "app/look/check_list_accessible.h"
 #include "app/look/exit_switch.h"
 #include "app/look/framed_panel.h"
 #include "app/look/gradient_background.h"
@@ -150,6 +152,8 @@ QAccessibleInterface *lookKitAccessible(const QString &, QObject *object)
         return new PictureButtonAccessible(button);
     if (auto *exitSwitch = qobject_cast<ExitSwitch *>(widget))
         return new ExitSwitchAccessible(exitSwitch);
+    if (auto *list = qobject_cast<CheckList *>(widget))
+        return checkListAccessible(list);
     if (auto *label = qobject_cast<ShadowLabel *>(widget))
         return new ShadowLabelAccessible(label);
     if (auto *label = qobject_cast<TextLabel *>(widget))

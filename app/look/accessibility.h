@@ -7,11 +7,11 @@
 // everything themselves, so Qt alone would report them as nameless
 // containers; the interfaces installed here give each its role, a name
 // taken from its caption and its state: picture buttons are buttons, the
-// exit switch a check box that is on or off, shadowed labels static
-// text, plain labels text or (when they answer clicks) links, the framed
-// panel a group, and the gradient background and the separators decoration
-// that readers pass over. The information message reads as an alert with
-// its text.
+// exit switch a check box that is on or off, the check list's rows check
+// boxes, shadowed labels static text, plain labels text or (when they
+// answer clicks) links, the framed panel a group, and the gradient
+// background and the separators decoration that readers pass over. The
+// information message reads as an alert with its text.
 
 #include <QString>
 

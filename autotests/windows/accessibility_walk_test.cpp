@@ -210,7 +210,7 @@ void AccessibilityWalkTest::testWindow()
     QCOMPARE(list->childCount(), int(statementBank().size()));
     for (int row = 0; row < list->childCount(); ++row) {
         QAccessibleInterface *item = list->child(row);
-        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->role(), QAccessible::CheckBox);
         QCOMPARE(item->text(QAccessible::Name), QString::fromStdString(statementBank()[std::size_t(row)].Text));
         QVERIFY(item->state().checkable);
         QVERIFY(!item->state().checked);
