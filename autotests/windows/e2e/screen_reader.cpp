@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace velarin::testing {
@@ -72,7 +73,8 @@ QByteArray fileFrom(const QString &path, qint64 offset = 0)
 
 // A process in a session and process group of its own, so that it and
 // whatever it starts (the bus starts the accessibility bus and the
-// registry; the voice its module) end together.
+// registry; the voice its module) end together. Should the test itself
+// die (a crash, a timeout), it goes too, and what it started with it.
 std::unique_ptr<QProcess> makeProcess(const QString &program, const QStringList &arguments,
                                       const QProcessEnvironment &environment)
 {
@@ -80,7 +82,10 @@ std::unique_ptr<QProcess> makeProcess(const QString &program, const QStringList 
     process->setProgram(program);
     process->setArguments(arguments);
     process->setProcessEnvironment(environment);
-    process->setChildProcessModifier([] { ::setsid(); });
+    process->setChildProcessModifier([] {
+        ::setsid();
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
     return process;
 }
 
@@ -185,14 +190,14 @@ bool ScreenReader::startBus()
     if (!m_bus->waitForStarted(kStartTimeout))
         return fail(u"dbus-daemon did not start: "_s + m_bus->errorString());
     QByteArray printed;
-    QTest::qWaitFor(
+    const bool told = QTest::qWaitFor(
         [&] {
             printed += m_bus->readAllStandardOutput();
             return printed.contains('\n') || m_bus->state() == QProcess::NotRunning;
         },
         kStartTimeout);
     m_busAddress = QString::fromUtf8(printed.left(printed.indexOf('\n'))).trimmed();
-    if (m_busAddress.isEmpty())
+    if (!told || m_busAddress.isEmpty())
         return fail(u"the session bus told no address: "_s + QString::fromUtf8(m_bus->readAllStandardError()));
     return true;
 }
@@ -270,7 +275,7 @@ QStringList ScreenReader::utterancesSince(Mark since) const
 std::optional<QString> ScreenReader::waitToSay(Mark since, const std::function<bool(const QString &)> &heard) const
 {
     std::optional<QString> said;
-    QTest::qWaitFor(
+    const bool found = QTest::qWaitFor(
         [&] {
             for (const QString &utterance : utterancesSince(since)) {
                 if (heard(utterance)) {
@@ -281,7 +286,7 @@ std::optional<QString> ScreenReader::waitToSay(Mark since, const std::function<b
             return false;
         },
         kStepTimeout);
-    return said;
+    return found ? said : std::nullopt;
 }
 
 bool ScreenReader::waitForFocusOn(Mark since, const QString &name) const
