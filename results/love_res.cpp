@@ -36,6 +36,9 @@ constexpr FontDesign kResultFont{Typeface::msSansSerif, 13, FontStyle::Bold};
 constexpr FontDesign kGradeFont{Typeface::msSansSerif, 11, FontStyle::Bold};
 constexpr ColourRef kResultColour = clBlue;
 
+// The title painted across the top.
+const QString kTitle = u"РЕЗУЛЬТАТЫ ТЕСТИРОВАНИЯ"_s;
+
 const QString kScoringHelp = u"Каждый ответ имеет свою сложность, а потому Ваш итоговый балл зависит не только "
                              u"от числа верных ответов, но и от их типа."_s;
 
@@ -45,6 +48,7 @@ TLoveRes::TLoveRes(QWidget *parent)
     : DesignedWindow(parent, Qt::Dialog | Qt::FramelessWindowHint, Placement::centredEveryShowing())
 {
     applyWindowDesign(this, {.name = "LoveRes", .caption = u"LoveRes"_s, .clientSize = {579, 501}});
+    nameAfterTitle(this, kTitle);
     FormCreate();
 }
 
@@ -55,7 +59,7 @@ void TLoveRes::buildDesign(LoveResControls &ui)
     ui.vg2Label1 = makeShadowLabel(this,
                                    {.name = "vg2Label1",
                                     .place = {152, 24},
-                                    .caption = u"РЕЗУЛЬТАТЫ ТЕСТИРОВАНИЯ"_s,
+                                    .caption = kTitle,
                                     .font = {Typeface::tahoma, 16, FontStyle::Bold},
                                     .colour = clLime,
                                     .shadowDepth = 0});

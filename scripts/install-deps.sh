@@ -14,6 +14,7 @@ suite=(
     libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick
     openbox icewm fluxbox xfwm4 metacity mutter dbus-daemon
+    orca at-spi2-core speech-dispatcher
     desktop-file-utils appstream libglib2.0-bin
 )
 

@@ -28,6 +28,9 @@ constexpr int kShapeB = 270;
 constexpr FontDesign kCommandFont{Typeface::msSansSerif, 11, FontStyle::Bold};
 constexpr ColourRef kCommandColour = clActiveCaption;
 
+// The title painted across the top, with the design's trailing blank.
+const QString kTitle = u"ОКНО ТЕСТИРОВАНИЯ Velarin 1.0 "_s;
+
 QStringList statementTexts()
 {
     QStringList texts;
@@ -42,6 +45,7 @@ TTestWin::TTestWin(QWidget *parent)
     : DesignedWindow(parent, Qt::Dialog | Qt::FramelessWindowHint, Placement::centredEveryShowing())
 {
     applyWindowDesign(this, {.name = "TestWin", .caption = u"TestWin"_s, .clientSize = {708, 539}});
+    nameAfterTitle(this, kTitle);
     FormCreate();
 }
 
@@ -59,7 +63,7 @@ void TTestWin::buildDesign(TestWinControls &ui)
     ui.vg2Label1 = makeShadowLabel(this,
                                    {.name = "vg2Label1",
                                     .place = {168, 24},
-                                    .caption = u"ОКНО ТЕСТИРОВАНИЯ Velarin 1.0 "_s,
+                                    .caption = kTitle,
                                     .font = {Typeface::msSansSerif, 19},
                                     .colour = clAqua,
                                     .shadowDepth = 3});

@@ -1,5 +1,7 @@
 #include "app/look/accessibility.h"
 
+#include "app/look/check_list.h"
+#include "app/look/check_list_accessible.h"
 #include "app/look/exit_switch.h"
 #include "app/look/framed_panel.h"
 #include "app/look/gradient_background.h"
@@ -75,11 +77,13 @@ public:
     }
 };
 
-// A checkable button: checked while the switch is on.
+// A check box, checked while the switch is on: the role is what tells a
+// reader that the control has a position (Qt's bridge to AT-SPI passes no
+// "checkable" state), and the role Qt gives its own checkable buttons.
 class ExitSwitchAccessible : public PressableAccessible<ExitSwitch>
 {
 public:
-    explicit ExitSwitchAccessible(ExitSwitch *exitSwitch) : PressableAccessible(exitSwitch, QAccessible::Button) { }
+    explicit ExitSwitchAccessible(ExitSwitch *exitSwitch) : PressableAccessible(exitSwitch, QAccessible::CheckBox) { }
 
     QAccessible::State state() const override
     {
@@ -148,6 +152,8 @@ QAccessibleInterface *lookKitAccessible(const QString &, QObject *object)
         return new PictureButtonAccessible(button);
     if (auto *exitSwitch = qobject_cast<ExitSwitch *>(widget))
         return new ExitSwitchAccessible(exitSwitch);
+    if (auto *list = qobject_cast<CheckList *>(widget))
+        return checkListAccessible(list);
     if (auto *label = qobject_cast<ShadowLabel *>(widget))
         return new ShadowLabelAccessible(label);
     if (auto *label = qobject_cast<TextLabel *>(widget))
@@ -181,6 +187,11 @@ void installAccessibility()
 QString accessibleCaption(const QString &caption)
 {
     return caption.simplified();
+}
+
+void nameAfterTitle(QWidget *window, const QString &title)
+{
+    window->setAccessibleName(accessibleCaption(title));
 }
 
 void nameAfterLabel(QWidget *control, QLabel *label)

@@ -7,11 +7,11 @@
 // everything themselves, so Qt alone would report them as nameless
 // containers; the interfaces installed here give each its role, a name
 // taken from its caption and its state: picture buttons are buttons, the
-// exit switch a checkable button that is on or off, shadowed labels static
-// text, plain labels text or (when they answer clicks) links, the framed
-// panel a group, and the gradient background and the separators decoration
-// that readers pass over. The information message reads as an alert with
-// its text.
+// exit switch a check box that is on or off, the check list's rows check
+// boxes, shadowed labels static text, plain labels text or (when they
+// answer clicks) links, the framed panel a group, and the gradient
+// background and the separators decoration that readers pass over. The
+// information message reads as an alert with its text.
 
 #include <QString>
 
@@ -27,6 +27,11 @@ void installAccessibility();
 // The accessible name of a caption: one line, its line breaks and runs of
 // blanks as single blanks, no blanks at either end.
 QString accessibleCaption(const QString &caption);
+
+// Names a window without a title bar after the title painted across it:
+// its caption shows nowhere, so a reader announces the window by what a
+// sighted user reads there.
+void nameAfterTitle(QWidget *window, const QString &title);
 
 // Names `control` (a text field or a list that has no caption of its own)
 // after the label that captions it on the window, and makes the label its

@@ -5,6 +5,7 @@
 #include "app/look/fonts.h"
 
 #include <QAbstractItemDelegate>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -132,8 +133,11 @@ bool CheckList::isChecked(int row) const
 
 void CheckList::setChecked(int row, bool checked)
 {
-    if (QListWidgetItem *entry = item(row))
-        entry->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    QListWidgetItem *entry = item(row);
+    if (!entry || isChecked(row) == checked)
+        return;
+    entry->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    announceCheck(row);
 }
 
 void CheckList::setItemHeight(int pixels)
@@ -254,8 +258,19 @@ void CheckList::flip(int row)
     if (!entry)
         return;
     const bool checked = entry->checkState() != Qt::Checked;
-    entry->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    setChecked(row, checked);
     Q_EMIT checkFlipped(row, checked);
+}
+
+// Screen readers announce the row's new state. Qt's item views send no
+// event when a check state changes.
+void CheckList::announceCheck(int row)
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace velarin

@@ -8,7 +8,8 @@
 // row, or with none selected selects the focused row and flips that.
 // Every press flips, so a double click in the column flips twice.
 // Boxes are ticked or not, never greyed. The rows are ordinary checkable
-// list items, so item-view tools see their check state.
+// list items, so item-view tools see their check state; screen readers
+// meet them as check boxes (check_list_accessible.h).
 
 #include <QListWidget>
 
@@ -35,9 +36,12 @@ public:
     static int checkColumnWidth();
     // The check box of `row` in viewport coordinates (empty if no such row).
     QRect checkBoxRect(int row) const;
+    // Flips a row's box as the user does (a click in its check column, the
+    // space bar, a screen reader's toggle).
+    void flip(int row);
 
 Q_SIGNALS:
-    // The user flipped a row's box (mouse or space bar).
+    // The user flipped a row's box (mouse, space bar or screen reader).
     void checkFlipped(int row, bool checked);
 
 protected:
@@ -51,7 +55,7 @@ protected:
 private:
     void pressAt(const QPoint &pos);
     void selectRow(int row);
-    void flip(int row);
+    void announceCheck(int row);
 
     int m_itemHeight = 20;
     bool m_tracking = false;  // left button held since a press in the list

@@ -3,6 +3,7 @@
 // control the way a screen reader does.
 
 #include "app/look/accessibility.h"
+#include "app/look/check_list.h"
 #include "app/look/exit_switch.h"
 #include "app/look/fonts.h"
 #include "app/look/framed_panel.h"
@@ -54,8 +55,9 @@ private Q_SLOTS:
     void captionsBecomeOneLineNames();
     void pictureButtonIsAPushButton();
     void pressingAPictureButtonClicksIt();
-    void exitSwitchIsACheckableButton();
+    void exitSwitchIsACheckBox();
     void pressingTheExitSwitchFlipsAndClicks();
+    void checkListRowsAreCheckBoxes();
     void decorationAndLabels();
     void clickableLabelIsALink();
     void fieldsAndListsTakeTheirLabelsName();
@@ -136,13 +138,14 @@ void AccessibilityTest::pressingAPictureButtonClicksIt()
     QCOMPARE(clicks.size(), 1);
 }
 
-void AccessibilityTest::exitSwitchIsACheckableButton()
+// A check box: over AT-SPI only the role tells that it has a position.
+void AccessibilityTest::exitSwitchIsACheckBox()
 {
     ExitSwitch exitSwitch;
     exitSwitch.setCaption(u"ВЫХОД"_s);
     QAccessibleInterface *control = accessible(&exitSwitch);
     QVERIFY(control);
-    QCOMPARE(control->role(), QAccessible::Button);
+    QCOMPARE(control->role(), QAccessible::CheckBox);
     QCOMPARE(control->text(QAccessible::Name), u"ВЫХОД"_s);
     QVERIFY(control->state().checkable);
     QVERIFY(control->state().focusable);
@@ -167,6 +170,47 @@ void AccessibilityTest::pressingTheExitSwitchFlipsAndClicks()
     QCOMPARE(clicks.size(), 1);
     QVERIFY(onWhenClicked);
     QVERIFY(exitSwitch.isOn());
+}
+
+void AccessibilityTest::checkListRowsAreCheckBoxes()
+{
+    QWidget window;
+    auto *list = new CheckList(&window);
+    list->setItems({u"Первое утверждение  "_s, u"Второе"_s, u"Третье"_s});
+    list->setChecked(1, true);
+    QAccessibleInterface *control = accessible(list);
+    QVERIFY(control);
+    QCOMPARE(control->role(), QAccessible::List);
+    QCOMPARE(control->childCount(), 3);
+    const bool ticked[] = {false, true, false};
+    for (int row = 0; row < 3; ++row) {
+        QAccessibleInterface *item = control->child(row);
+        QVERIFY(item);
+        QCOMPARE(item->role(), QAccessible::CheckBox);
+        QCOMPARE(item->text(QAccessible::Name), list->item(row)->text());
+        QVERIFY(item->state().checkable);
+        QCOMPARE(bool(item->state().checked), ticked[row]);
+        QCOMPARE(item->parent()->object(), list);
+        QCOMPARE(control->indexOfChild(item), row);
+        // The same row keeps the same interface, so its identity on the bus.
+        QCOMPARE(control->child(row), item);
+    }
+    QVERIFY(!control->child(3));
+
+    // A reader's toggle flips the row as the space bar does.
+    QSignalSpy flipped(list, &CheckList::checkFlipped);
+    QAccessibleActionInterface *actions = control->child(2)->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(list->isChecked(2));
+    QCOMPARE(flipped.size(), 1);
+
+    // Fewer rows: the interfaces of the ones gone answer as gone.
+    QAccessibleInterface *third = control->child(2);
+    list->setItems({u"Одно"_s});
+    QCOMPARE(control->childCount(), 1);
+    QVERIFY(!third->isValid());
+    QCOMPARE(control->child(0)->text(QAccessible::Name), u"Одно"_s);
 }
 
 void AccessibilityTest::decorationAndLabels()

@@ -115,6 +115,8 @@ private Q_SLOTS:
     void resultsWindow();
     void informationWindows();
     void informationMessageInTheWindow();
+    void windowsByWhatTheyShow_data();
+    void windowsByWhatTheyShow();
 };
 
 void AccessibilityWalkTest::initTestCase()
@@ -178,7 +180,7 @@ void AccessibilityWalkTest::mainWindow()
              u"Velarin Version 1.0 Насколько Вы понимаете психологию романтических отношений?"_s);
 
     QAccessibleInterface *exitSwitch = accessible(controlOf<ExitSwitch>(form, "RxSwitch1"));
-    QCOMPARE(exitSwitch->role(), QAccessible::Button);
+    QCOMPARE(exitSwitch->role(), QAccessible::CheckBox);
     QCOMPARE(exitSwitch->text(QAccessible::Name), u"ВЫХОД"_s);
     QVERIFY(exitSwitch->state().checkable);
     QVERIFY(!exitSwitch->state().checked);
@@ -208,7 +210,7 @@ void AccessibilityWalkTest::testWindow()
     QCOMPARE(list->childCount(), int(statementBank().size()));
     for (int row = 0; row < list->childCount(); ++row) {
         QAccessibleInterface *item = list->child(row);
-        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->role(), QAccessible::CheckBox);
         QCOMPARE(item->text(QAccessible::Name), QString::fromStdString(statementBank()[std::size_t(row)].Text));
         QVERIFY(item->state().checkable);
         QVERIFY(!item->state().checked);
@@ -297,6 +299,33 @@ void AccessibilityWalkTest::informationMessageInTheWindow()
     QCOMPARE(value,
              u"Каждый ответ имеет свою сложность, а потому Ваш итоговый балл зависит не только от числа "
              u"верных ответов, но и от их типа."_s);
+}
+
+// A reader announces a window by its name. The borderless windows show
+// no caption, so they go by the title painted across them; the framed
+// ones by the caption in their title bars. The captions stay as they are.
+void AccessibilityWalkTest::windowsByWhatTheyShow_data()
+{
+    QTest::addColumn<QWidget *>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    const WindowSet &w = windows();
+    QTest::newRow("main") << static_cast<QWidget *>(w.Form1) << QApplication::applicationDisplayName()
+                          << QApplication::applicationDisplayName();
+    QTest::newRow("test") << static_cast<QWidget *>(w.TestWin) << u"TestWin"_s << u"ОКНО ТЕСТИРОВАНИЯ Velarin 1.0"_s;
+    QTest::newRow("results") << static_cast<QWidget *>(w.LoveRes) << u"LoveRes"_s << u"РЕЗУЛЬТАТЫ ТЕСТИРОВАНИЯ"_s;
+    QTest::newRow("About") << static_cast<QWidget *>(w.AboutVelarin) << u"О программе"_s << u"О программе"_s;
+    QTest::newRow("sponsor information") << static_cast<QWidget *>(w.VelarinInfo) << u"VelarinInfo"_s
+                                         << u"VelarinInfo"_s;
+}
+
+void AccessibilityWalkTest::windowsByWhatTheyShow()
+{
+    QFETCH(QWidget *, window);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(accessible(window)->text(QAccessible::Name), name);
 }
 
 QTEST_MAIN(AccessibilityWalkTest)

@@ -99,6 +99,7 @@ bool ProgramRun::start(const QStringList &arguments)
     environment.insert(u"VELARIN_E2E_LINK_LOG"_s, scratch.filePath(u"links.log"_s));
     environment.insert(u"HOME"_s, scratch.filePath(u"home"_s));
     environment.insert(u"XDG_RUNTIME_DIR"_s, scratch.filePath(u"runtime"_s));
+    environment.insert(m_extraEnvironment);
     m_process.setProcessEnvironment(environment);
     m_process.setWorkingDirectory(scratch.filePath(u"work"_s));
     // QProcess takes the program's path as text; bash's printf turns the

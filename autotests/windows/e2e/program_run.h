@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -40,6 +41,8 @@ public:
     // for its main window. False (with problem() saying why) when it does
     // not come up.
     bool start(const QStringList &arguments = {});
+    // Variables the program gets on top of the run's own; before start().
+    void addEnvironment(const QProcessEnvironment &extra) { m_extraEnvironment.insert(extra); }
 
     qint64 pid() const { return m_process.processId(); }
     const XWindow &mainWindow() const { return m_main; }
@@ -77,6 +80,7 @@ private:
     QTemporaryDir m_scratch;
     QByteArray m_programFolderName;
     QProcess m_process;
+    QProcessEnvironment m_extraEnvironment;
     XWindow m_main;
     QString m_problem;
     QString m_errorOutput;
