@@ -5,12 +5,15 @@
 
 namespace velarin {
 
-TextField::TextField(QWidget *parent) : QLineEdit(parent) { }
+TextField::TextField(QWidget *parent) : QLineEdit(parent)
+{
+    applyColours();
+}
 
 void TextField::setFontColour(ColourRef colour)
 {
     m_fontColour = colour;
-    applyFontColour();
+    applyColours();
 }
 
 // A new scheme reaches the field as a change of the colours it inherits.
@@ -20,20 +23,22 @@ void TextField::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
-        applyFontColour();
+        applyColours();
 }
 
-// QLineEdit draws its text in its palette's text colour: that one role is
-// the field's own, every other stays the scheme's. The scheme is read from
-// the application, where the field's own text colour does not hide it.
-void TextField::applyFontColour()
+// QLineEdit draws its text in its palette's text colour, and the text the
+// user selects in the selected-text colour over the selection: those two
+// roles are the field's own, every other stays the scheme's. The scheme is
+// read from the application, where the field's own colours do not hide it.
+void TextField::applyColours()
 {
-    if (!m_fontColour)
-        return;
     const QPalette scheme = QApplication::palette(this);
     QPalette own = palette();
     own.setResolveMask(0);
-    own.setColor(QPalette::Text, readableTextColour(*m_fontColour, clWindow, QPalette::Text, scheme));
+    if (m_fontColour)
+        own.setColor(QPalette::Text, readableTextColour(*m_fontColour, clWindow, QPalette::Text, scheme));
+    own.setColor(QPalette::HighlightedText,
+                 readableTextColour(clHighlightText, clHighlight, QPalette::HighlightedText, scheme));
     setPalette(own);
 }
 

@@ -2,7 +2,8 @@
 
 // A one-line text field that may carry a design colour for its text. The
 // field keeps the design colour and gives its palette the colour that
-// reads on the scheme's field background (readableTextColour), again
+// reads on the scheme's field background (readableTextColour), and a
+// selected-text colour that reads on the scheme's selection, again
 // whenever the application's colour scheme changes.
 
 #include "app/look/colours.h"
@@ -28,7 +29,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void applyFontColour();
+    void applyColours();
 
     std::optional<ColourRef> m_fontColour;
 };

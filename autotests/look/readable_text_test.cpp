@@ -49,6 +49,7 @@ private Q_SLOTS:
     void picksAReadableColour_data();
     void picksAReadableColour();
     void textFieldFollowsTheScheme();
+    void selectedTextReadsInFields();
 };
 
 // What the design's texts must keep is read from it; the default scheme
@@ -129,6 +130,26 @@ void ReadableTextTest::textFieldFollowsTheScheme()
     QApplication::setPalette(light);
     QTRY_COMPARE(field.palette().color(QPalette::Base), light.color(QPalette::Base));
     QCOMPARE(field.palette().color(QPalette::Text).name(), u"#0000ff"_s);
+}
+
+// Qt draws what the user selects in a field in the scheme's selection
+// colours, which under the dark scheme read worse than under the design's.
+void ReadableTextTest::selectedTextReadsInFields()
+{
+    const auto selectionContrast = [](const QPalette &palette) {
+        return contrastRatio(palette.color(QPalette::HighlightedText), palette.color(QPalette::Highlight));
+    };
+    const double designed = selectionContrast(designScheme());
+    const QPalette light = QApplication::palette();
+    for (const QPalette &scheme : {darkScheme(), carelessScheme()}) {
+        QApplication::setPalette(scheme);
+        QWidget window;
+        TextField field(&window);
+        QCOMPARE(field.palette().color(QPalette::Highlight), scheme.color(QPalette::Highlight));
+        QVERIFY2(selectionContrast(field.palette()) >= designed,
+                 qPrintable(field.palette().color(QPalette::HighlightedText).name()));
+    }
+    QApplication::setPalette(light);
 }
 
 QTEST_MAIN(ReadableTextTest)
