@@ -2,8 +2,8 @@
 // platform: what the program does before its first window shows and when a
 // window first opens. The one-time stages (the font configuration and the
 // first design font, the first picture) run once, first, in a fresh process;
-// the rest repeat. Pair them with ../shared/bench/startup/compare.sh, which
-// times the whole program on a real X server.
+// the rest repeat. Pair them with startup/compare.sh, which times the whole
+// program on a real X server.
 
 #include <QApplication>
 #include <QFontMetrics>
