@@ -73,7 +73,7 @@ public:
             break;
         case XCB_PROPERTY_NOTIFY: {
             const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-            if (property->atom == x11::atom(x11::Atom::NetFrameExtents))
+            if (property->atom == x11::atom("_NET_FRAME_EXTENTS"))
                 lookAtFrame(property->window);
             break;
         }
