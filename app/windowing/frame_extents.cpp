@@ -55,6 +55,14 @@ Seen *seenFor(const Decoration &decoration)
     return found == seen.end() ? nullptr : &*found;
 }
 
+// A frame in the device pixels of the display, in the window's pixels.
+QMargins fromDevicePixels(QWidget *window, const QMargins &device)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio), qRound(device.right() / ratio),
+                    qRound(device.bottom() / ratio));
+}
+
 // A frame of another kind is nearer the truth than none.
 QMargins anySeen()
 {
@@ -109,13 +117,6 @@ void noteFrameMargins(QWidget *window, const QMargins &frame)
         seen->frame = frame;
     else
         knowledge().seen.append({decoration, frame});
-}
-
-QMargins fromDevicePixels(QWidget *window, const QMargins &device)
-{
-    const qreal ratio = window->devicePixelRatioF();
-    return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio), qRound(device.right() / ratio),
-                    qRound(device.bottom() / ratio));
 }
 
 }  // namespace velarin

@@ -38,7 +38,4 @@ private:
 // the windows decorated the same way that show after it.
 void noteFrameMargins(QWidget *window, const QMargins &frame);
 
-// A frame in the device pixels of the display, in the window's pixels.
-QMargins fromDevicePixels(QWidget *window, const QMargins &device);
-
 }  // namespace velarin

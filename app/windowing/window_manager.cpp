@@ -49,6 +49,13 @@ std::optional<QMargins> marginsOf(const std::optional<std::vector<quint32>> &val
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }
 
+// The frame the window manager has announced for the window
+// (_NET_FRAME_EXTENTS), in device pixels.
+std::optional<QMargins> announcedFrame(xcb_window_t window)
+{
+    return marginsOf(x11::readProperty(window, x11::atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL));
+}
+
 bool offers(xcb_atom_t wanted)
 {
     const auto supported = x11::readProperty(x11::root(), x11::atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
@@ -135,17 +142,12 @@ std::optional<QMargins> awaitFrame(QWidget *window, bool patiently)
     QElapsedTimer waited;
     waited.start();
     while (true) {
-        if (const std::optional<QMargins> frame = frameOf(id))
+        if (const std::optional<QMargins> frame = announcedFrame(id))
             return frame;
         if (!patiently || waited.nsecsElapsed() >= kFrameAnswerWaitNs)
             return std::nullopt;
         QThread::usleep(kFrameAnswerPollUs);
     }
-}
-
-std::optional<QMargins> frameOf(xcb_window_t window)
-{
-    return marginsOf(x11::readProperty(window, x11::atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL));
 }
 
 }  // namespace velarin::wm

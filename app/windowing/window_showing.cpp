@@ -120,9 +120,8 @@ void WindowShowing::place(const QMargins &frame)
     m_window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), m_window->size()));
 }
 
-void WindowShowing::framed(QMargins deviceFrame)
+void WindowShowing::framed(QMargins frame)
 {
-    const QMargins frame = fromDevicePixels(m_window, deviceFrame);
     noteFrameMargins(m_window, frame);
     // A window manager that did not tell the frame in advance, or told
     // another one than it drew: placed again by the frame it has.

@@ -1,6 +1,5 @@
 #include "app/windowing/window_watch.h"
 
-#include "app/windowing/window_manager.h"
 #include "app/windowing/x11.h"
 
 #include <QAbstractNativeEventFilter>
@@ -9,8 +8,11 @@
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
+
+#include <utility>
 
 namespace velarin {
 
@@ -38,7 +40,7 @@ public:
         const auto id = xcb_window_t(window->winId());
         // An id the server has given back may come round again.
         m_dead.remove(id);
-        m_watched.insert(id, Entry{window, watcher, false, std::nullopt});
+        m_watched.insert(id, Entry{window, watcher, false, false, false, std::nullopt});
     }
 
     void forget(WindowWatcher *watcher)
@@ -60,30 +62,41 @@ public:
         case 0:
             // Requests Qt makes on a window destroyed by another client.
             return m_dead.contains(reinterpret_cast<const xcb_generic_error_t *>(event)->resource_id);
-        case XCB_REPARENT_NOTIFY: {
-            const auto *reparent = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
-            if (Entry *entry = find(reparent->window)) {
-                entry->framed = reparent->parent != x11::root();
-                lookAtFrame(reparent->window);
+        case XCB_MAP_NOTIFY:
+            if (Entry *entry = find(reinterpret_cast<const xcb_map_notify_event_t *>(event)->window)) {
+                entry->mapped = true;
+                lookAtFrame(entry);
+            }
+            break;
+        case XCB_UNMAP_NOTIFY:
+            if (Entry *entry = find(reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window))
+                entry->mapped = false;
+            break;
+        case XCB_REPARENT_NOTIFY:
+            // Qt reads the frame anew only after the next two events; a
+            // window manager sends one of them once it has framed the window.
+            if (Entry *entry = find(reinterpret_cast<const xcb_reparent_notify_event_t *>(event)->window))
+                entry->qtFrameStale = true;
+            break;
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto *configure = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+            if (Entry *entry = find(configure->window)) {
+                // Where the window is, asked of the server (what a window
+                // manager reports may be wrong), while it can still be asked.
+                if (const auto position = x11::positionOnScreen(configure->window))
+                    entry->position = QPoint(position->first, position->second);
+                entry->qtFrameStale = false;
+                lookAtFrame(entry);
             }
             break;
         }
-        case XCB_MAP_NOTIFY:
-            lookAtFrame(reinterpret_cast<const xcb_map_notify_event_t *>(event)->window);
-            break;
         case XCB_PROPERTY_NOTIFY: {
             const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-            if (property->atom == x11::atom("_NET_FRAME_EXTENTS"))
-                lookAtFrame(property->window);
-            break;
-        }
-        case XCB_CONFIGURE_NOTIFY: {
-            // Where the window is, asked of the server (what a window
-            // manager reports may be wrong), while it can still be asked.
-            const auto *configure = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
-            if (Entry *entry = find(configure->window)) {
-                if (const auto position = x11::positionOnScreen(configure->window))
-                    entry->position = QPoint(position->first, position->second);
+            if (property->atom == x11::atom("_NET_FRAME_EXTENTS")) {
+                if (Entry *entry = find(property->window)) {
+                    entry->qtFrameStale = false;
+                    lookAtFrame(entry);
+                }
             }
             break;
         }
@@ -101,8 +114,13 @@ private:
     {
         QPointer<QWidget> window;
         WindowWatcher *watcher = nullptr;
-        // Reparented into a window manager's frame.
-        bool framed = false;
+        bool mapped = false;
+        // Qt's frame is what it read before the window was last reparented
+        // (Qt marks it stale on a ConfigureNotify or a change of
+        // _NET_FRAME_EXTENTS, not on a ReparentNotify).
+        bool qtFrameStale = false;
+        // A look at the frame is queued.
+        bool pending = false;
         // Where the server last had it, in device pixels.
         std::optional<QPoint> position;
     };
@@ -113,23 +131,32 @@ private:
         return it == m_watched.end() || !it->window ? nullptr : &*it;
     }
 
-    // Once framed, the window's frame extents are the frame it has (before,
-    // they may be an answer given in advance).
-    void lookAtFrame(xcb_window_t id)
+    // The frame is read once Qt has handled the event and those that came
+    // with it, once for them all, and only once the window is mapped:
+    // before, its frame extents may be an answer given in advance, which
+    // the showing reads itself.
+    void lookAtFrame(Entry *entry)
     {
-        const Entry *entry = find(id);
-        if (!entry || !entry->framed)
+        if (!entry->mapped || std::exchange(entry->pending, true))
             return;
-        if (const std::optional<QMargins> frame = wm::frameOf(id)) {
-            WindowWatcher *watcher = entry->watcher;
-            QMetaObject::invokeMethod(
-                entry->window,
-                [this, id, watcher, frame = *frame] {
-                    if (isWatching(id, watcher))
-                        watcher->framed(frame);
-                },
-                Qt::QueuedConnection);
-        }
+        const auto id = xcb_window_t(entry->window->internalWinId());
+        WindowWatcher *watcher = entry->watcher;
+        QMetaObject::invokeMethod(
+            entry->window, [this, id, watcher] { tellFrame(id, watcher); }, Qt::QueuedConnection);
+    }
+
+    void tellFrame(xcb_window_t id, WindowWatcher *watcher)
+    {
+        Entry *entry = find(id);
+        if (!entry || entry->watcher != watcher)
+            return;
+        entry->pending = false;
+        const QWindow *handle = entry->window->windowHandle();
+        if (!handle || !entry->mapped || entry->qtFrameStale)
+            return;
+        // Qt reads _NET_FRAME_EXTENTS where the window manager offers it,
+        // else measures the frame window the window was reparented into.
+        watcher->framed(handle->frameMargins());
     }
 
     void destroyed(xcb_window_t id)
