@@ -40,7 +40,10 @@ public:
         const auto id = xcb_window_t(window->winId());
         // An id the server has given back may come round again.
         m_dead.remove(id);
-        m_watched.insert(id, Entry{window, watcher, false, false, false, std::nullopt});
+        Entry &entry = m_watched[id];
+        entry = Entry();
+        entry.window = window;
+        entry.watcher = watcher;
     }
 
     void forget(WindowWatcher *watcher)
@@ -65,6 +68,9 @@ public:
         case XCB_MAP_NOTIFY:
             if (Entry *entry = find(reinterpret_cast<const xcb_map_notify_event_t *>(event)->window)) {
                 entry->mapped = true;
+                entry->mappedUntold = true;
+                entry->mappedAt = serverPosition(entry);
+                entry->position = entry->mappedAt;
                 lookAtFrame(entry);
             }
             break;
@@ -83,8 +89,8 @@ public:
             if (Entry *entry = find(configure->window)) {
                 // Where the window is, asked of the server (what a window
                 // manager reports may be wrong), while it can still be asked.
-                if (const auto position = x11::positionOnScreen(configure->window))
-                    entry->position = QPoint(position->first, position->second);
+                if (const std::optional<QPoint> position = serverPosition(entry))
+                    entry->position = position;
                 entry->qtFrameStale = false;
                 lookAtFrame(entry);
             }
@@ -121,9 +127,19 @@ private:
         bool qtFrameStale = false;
         // A look at the frame is queued.
         bool pending = false;
-        // Where the server last had it, in device pixels.
+        // The watcher is still to be told that the window has been mapped.
+        bool mappedUntold = false;
+        // Where the server last had it, and where it had it when the window
+        // was mapped, in device pixels.
         std::optional<QPoint> position;
+        std::optional<QPoint> mappedAt;
     };
+
+    static std::optional<QPoint> serverPosition(const Entry *entry)
+    {
+        const auto position = x11::positionOnScreen(xcb_window_t(entry->window->internalWinId()));
+        return position ? std::optional(QPoint(position->first, position->second)) : std::nullopt;
+    }
 
     Entry *find(xcb_window_t id)
     {
@@ -156,7 +172,12 @@ private:
             return;
         // Qt reads _NET_FRAME_EXTENTS where the window manager offers it,
         // else measures the frame window the window was reparented into.
-        watcher->framed(handle->frameMargins());
+        const QMargins frame = handle->frameMargins();
+        // Moved since it was mapped, it was moved by the user.
+        if (std::exchange(entry->mappedUntold, false) && entry->position == entry->mappedAt)
+            watcher->mapped(frame);
+        else
+            watcher->framed(frame);
     }
 
     void destroyed(xcb_window_t id)

@@ -20,9 +20,12 @@ namespace velarin {
 class WindowWatcher
 {
 public:
-    // The window manager has mapped the window, framed it since, or
-    // changed its frame or moved it: `frame` is the frame it has now
+    // The window manager has mapped the window, and it stands where the
+    // window manager put it: `frame` is the frame around it
     // (QWindow::frameMargins(), in the window's pixels).
+    virtual void mapped(QMargins frame) = 0;
+    // The window manager has framed the mapped window since, or changed
+    // its frame, or the window has moved: `frame` is the frame it has now.
     virtual void framed(QMargins frame) = 0;
     // Another client destroyed the native window, last seen with its
     // top-left corner at `lastPosition` on the screen (device pixels), if
