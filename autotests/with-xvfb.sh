@@ -3,7 +3,7 @@
 # run side by side without seeing each other's windows; with --wm, under a
 # real window manager that frames and places windows as a user's desktop
 # does.
-# Usage: with-xvfb.sh [-s WxHxD] [--wm openbox|icewm|fluxbox|xfwm4|metacity|mutter] command args...
+# Usage: with-xvfb.sh [-s WxHxD] [--wm openbox|icewm|fluxbox|xfwm4|metacity|mutter|i3] command args...
 set -euo pipefail
 screen=1024x768x24
 wm=
@@ -25,6 +25,7 @@ fluxbox) wm_command=(fluxbox) ;;
 xfwm4) wm_command=(dbus-run-session -- xfwm4 --compositor=off) ;;
 metacity) wm_command=(dbus-run-session -- metacity --replace) ;;
 mutter) wm_command=(dbus-run-session -- mutter --x11 --replace) ;;
+i3) wm_command=(i3) ;;
 *) echo "with-xvfb.sh: unknown window manager $wm" >&2; exit 1 ;;
 esac
 
@@ -67,6 +68,12 @@ if [ -n "$wm" ]; then
     # which takes the keyboard.
     mkdir "$scratch/home/.fluxbox"
     echo 'background: none' >"$scratch/home/.fluxbox/overlay"
+    # i3 without a config of the user's own starts a first-run wizard,
+    # which takes the first key pressed: it gets its default one.
+    if [ "$wm" = i3 ]; then
+        mkdir -p "$scratch/home/.config/i3"
+        cp /etc/i3/config "$scratch/home/.config/i3/config"
+    fi
     # On a busy machine a window manager now and then fails to connect at
     # its first attempt.
     for attempt in 1 2 3; do

@@ -13,7 +13,7 @@ program=(
 suite=(
     libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick
-    openbox icewm fluxbox xfwm4 metacity mutter dbus-daemon
+    openbox icewm fluxbox xfwm4 metacity mutter i3-wm dbus-daemon
     desktop-file-utils appstream libglib2.0-bin
 )
 
