@@ -28,6 +28,7 @@ struct Seen
     QMargins frame;
 };
 
+// What is known of the running window manager's frames.
 struct Knowledge
 {
     QList<Seen> seen;
@@ -105,6 +106,11 @@ QMargins FrameQuestion::answer()
         return fromDevicePixels(m_window, *answered);
     known.managerSilent = true;
     return anySeen();
+}
+
+void forgetFrames()
+{
+    knowledge() = Knowledge();
 }
 
 void noteFrameMargins(QWidget *window, const QMargins &frame)

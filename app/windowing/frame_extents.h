@@ -18,8 +18,9 @@ class FrameQuestion
 {
 public:
     // Frameless windows have no frame. Off X11 the platform knows the
-    // frame. On X11, the frame a window decorated the same way had before;
-    // failing that, the window manager is asked.
+    // frame. On X11, the frame a window decorated the same way had before
+    // (under the same window manager); failing that, the window manager is
+    // asked.
     explicit FrameQuestion(QWidget *window);
 
     // The frame asked for: the window manager's answer, waited for a few
@@ -37,5 +38,9 @@ private:
 // Records the frame the window manager really put around `window`, for
 // the windows decorated the same way that show after it.
 void noteFrameMargins(QWidget *window, const QMargins &frame);
+
+// A window manager has started (in place of another, or again): what was
+// known of frames goes, and it is asked anew.
+void forgetFrames();
 
 }  // namespace velarin

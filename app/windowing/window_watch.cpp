@@ -1,5 +1,6 @@
 #include "app/windowing/window_watch.h"
 
+#include "app/windowing/frame_extents.h"
 #include "app/windowing/x11.h"
 
 #include <QAbstractNativeEventFilter>
@@ -98,6 +99,10 @@ public:
         }
         case XCB_PROPERTY_NOTIFY: {
             const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+            // A window manager announces itself on the root window as it
+            // starts; it frames windows its own way.
+            if (property->atom == x11::atom("_NET_SUPPORTING_WM_CHECK") && property->window == x11::root())
+                forgetFrames();
             if (property->atom == x11::atom("_NET_FRAME_EXTENTS")) {
                 if (Entry *entry = find(property->window)) {
                     entry->qtFrameStale = false;
