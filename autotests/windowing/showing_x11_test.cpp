@@ -7,8 +7,10 @@
 // at its next showing.
 
 #include "app/windowing/designed_window.h"
+#include "app/windowing/x11.h"
 #include "autotests/windowing/test_window_manager.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
@@ -18,6 +20,9 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
+
+#include <xcb/xcb.h>
 
 using namespace velarin;
 using namespace velarin::testing;
@@ -73,6 +78,31 @@ private:
     QWidget *firstFocus() override { return ui().button; }
 };
 
+// Counts the test's own markers as Qt hands them on: once one comes, Qt
+// has handled every event that came before it.
+class MarkerFilter : public QAbstractNativeEventFilter
+{
+public:
+    explicit MarkerFilter(xcb_atom_t marker) : m_marker(marker) { }
+    int seen = 0;
+
+    bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
+    {
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & ~0x80) != XCB_CLIENT_MESSAGE
+            || reinterpret_cast<const xcb_client_message_event_t *>(event)->type != m_marker)
+            return false;
+        ++seen;
+        return true;
+    }
+
+private:
+    xcb_atom_t m_marker;
+
+public:
+    xcb_atom_t marker() const { return m_marker; }
+};
+
 QPoint centred(const QSize &outer)
 {
     return velarin::centredIn(QGuiApplication::primaryScreen()->availableGeometry(), outer);
@@ -101,6 +131,7 @@ class ShowingTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void placedByOuterFrame_data();
     void placedByOuterFrame();
     void destroyedFromOutside_data();
@@ -114,18 +145,53 @@ private:
     // Shows the window unless it is shown, and waits until the window
     // manager has it mapped with its outer frame at `expected`, and it
     // stays there. False, with m_problem saying why, when it does not.
-    bool showAt(QWidget &window, QPoint expected);
+    bool showAt(SmallWindow &window, QPoint expected);
     bool isAt(QWidget &window, QPoint expected) const;
     // Hides the window and waits until the window manager has let it go,
     // as a user sees it go before opening it again.
     bool hide(QWidget &window);
 
+    // Waits until Qt has handled every event sent to it so far.
+    bool handledByQt();
+
     std::unique_ptr<TestWindowManager> m_manager;
+    std::unique_ptr<MarkerFilter> m_markers;
+    // A native window of the test's own for the markers to go to.
+    QWidget m_markerTarget;
+    int m_markersSent = 0;
+    bool m_askAhead = false;
     // What the last step that failed found.
     QByteArray m_problem;
     bool m_toldInAdvance = false;
     bool m_framesLate = false;
 };
+
+void ShowingTest::initTestCase()
+{
+    xcb_connection_t *c = x11::connection();
+    QVERIFY2(c, "run me on X11 (autotests/with-xvfb.sh)");
+    const char name[] = "VELARIN_TEST_MARKER";
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, false, sizeof name - 1, name), nullptr);
+    QVERIFY(reply);
+    m_markers = std::make_unique<MarkerFilter>(reply->atom);
+    std::free(reply);
+    QCoreApplication::instance()->installNativeEventFilter(m_markers.get());
+}
+
+bool ShowingTest::handledByQt()
+{
+    xcb_connection_t *c = x11::connection();
+    xcb_client_message_event_t marker{};
+    marker.response_type = XCB_CLIENT_MESSAGE;
+    marker.format = 32;
+    marker.window = xcb_window_t(m_markerTarget.winId());
+    marker.type = m_markers->marker();
+    xcb_send_event(c, false, marker.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&marker));
+    xcb_flush(c);
+    const int sent = ++m_markersSent;
+    return QTest::qWaitFor([&] { return m_markers->seen >= sent; });
+}
 
 bool ShowingTest::settle(const QWidget *window)
 {
@@ -137,6 +203,9 @@ bool ShowingTest::settle(const QWidget *window)
     for (int round = 0; round < kSettleRounds; ++round) {
         QCoreApplication::processEvents();
         if (!m_manager->sync())
+            return false;
+        // Everything the window manager's answers caused is in, and handled.
+        if (!handledByQt())
             return false;
         QCoreApplication::processEvents();
         const std::optional<ManagedWindow> now = m_manager->window(id);
@@ -155,8 +224,18 @@ bool ShowingTest::isAt(QWidget &window, QPoint expected) const
     return managed && managed->mapped && managed->outer.topLeft() == expected;
 }
 
-bool ShowingTest::showAt(QWidget &window, QPoint expected)
+bool ShowingTest::showAt(SmallWindow &window, QPoint expected)
 {
+    // The first window asked ahead, as the program asks for its windows
+    // once the main window is up, and answered before its showing reads
+    // the answer; those after it are placed by the frame it got.
+    if (std::exchange(m_askAhead, false)) {
+        window.prepareShowing();
+        if (!QTest::qWaitFor([&] { return m_manager->answered(quint32(window.winId())); })) {
+            m_problem = "the frame request went unanswered";
+            return false;
+        }
+    }
     if (!window.isVisible())
         window.show();
     const auto id = quint32(window.winId());
@@ -229,6 +308,7 @@ void ShowingTest::placedByOuterFrame()
     QVERIFY(m_manager->isRunning());
     QVERIFY(settle());
     m_toldInAdvance = toldInAdvance;
+    m_askAhead = behaviour.advance == Advance::Told;
     m_framesLate = behaviour.framesLate;
     const QMargins frame = behaviour.reparents ? TestWindowManager::kFrame : QMargins();
     const QSize outer = kClientSize.grownBy(frame);
@@ -290,6 +370,7 @@ void ShowingTest::destroyedFromOutside()
     QVERIFY(settle());
     m_toldInAdvance = false;
     m_framesLate = false;
+    m_askAhead = false;
     const QPoint place = centred(kClientSize.grownBy(TestWindowManager::kFrame));
 
     SmallWindow window(kTitleBar, Placement::centredFirstShowing());

@@ -9,6 +9,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <cstdlib>
@@ -98,6 +99,7 @@ struct TestWindowManager::State
     mutable std::mutex mutex;
     std::condition_variable synced;
     std::map<xcb_window_t, Client> clients;
+    std::vector<xcb_window_t> answered;
     std::deque<std::function<void()>> commands;
     bool stopping = false;
     quint32 syncsSent = 0;
@@ -141,6 +143,10 @@ struct TestWindowManager::State
         return names;
     }
 
+    // Waits until the server has done all asked of it so far, so that what
+    // the test reads of the window manager is what the server has.
+    void roundTrip() { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
+
     // Tells the client where its client area is on the screen (ICCCM).
     void tellPosition(xcb_window_t window, const QRect &client)
     {
@@ -181,6 +187,7 @@ struct TestWindowManager::State
         if (behaviour.announces)
             setCardinals(window, NetFrameExtents, m);
         tellPosition(window, client);
+        roundTrip();
         std::lock_guard lock(mutex);
         managed.seen.client = client;
         managed.seen.outer = client.marginsAdded(m);
@@ -220,6 +227,7 @@ struct TestWindowManager::State
         xcb_map_window(c, window);
         if (entry.frame != XCB_WINDOW_NONE)
             xcb_map_window(c, entry.frame);
+        roundTrip();
         {
             std::lock_guard lock(mutex);
             entry.seen.mapped = true;
@@ -245,8 +253,7 @@ struct TestWindowManager::State
         }
         if (it->second.frame != XCB_WINDOW_NONE)
             xcb_destroy_window(c, it->second.frame);
-        // Done with it on the server before the test sees it let go.
-        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        roundTrip();
         std::lock_guard lock(mutex);
         clients.erase(it);
     }
@@ -298,6 +305,9 @@ struct TestWindowManager::State
             } else if (advance == WindowManagerBehaviour::Advance::ToldZeros) {
                 setCardinals(message->window, NetFrameExtents, QMargins());
             }
+            roundTrip();
+            std::lock_guard lock(mutex);
+            answered.push_back(message->window);
         }
     }
 
@@ -391,7 +401,9 @@ TestWindowManager::TestWindowManager(WindowManagerBehaviour behaviour) : m_state
         supported.push_back(s.atom(NetRequestFrameExtents));
     xcb_change_property(s.c, XCB_PROP_MODE_REPLACE, s.root, s.atom(NetSupported), XCB_ATOM_ATOM, 32,
                         quint32(supported.size()), supported.data());
-    xcb_flush(s.c);
+    // All of it on the server before anything else is asked of it (sync()
+    // sends to the check window from another connection).
+    s.roundTrip();
     s.wake = eventfd(0, EFD_CLOEXEC);
     s.running = true;
     s.thread = std::thread([&s] { s.run(); });
@@ -433,6 +445,12 @@ std::optional<ManagedWindow> TestWindowManager::window(quint32 client) const
     if (it == m_state->clients.end())
         return std::nullopt;
     return it->second.seen;
+}
+
+bool TestWindowManager::answered(quint32 client) const
+{
+    std::lock_guard lock(m_state->mutex);
+    return std::ranges::find(m_state->answered, client) != m_state->answered.end();
 }
 
 void TestWindowManager::move(quint32 client, QPoint outerTopLeft)

@@ -65,6 +65,8 @@ public:
 
     // The window with this client id, while it manages it.
     std::optional<ManagedWindow> window(quint32 client) const;
+    // Whether it has answered a frame request for the window.
+    bool answered(quint32 client) const;
 
     // Moves the window's outer edge there, as a user's drag does.
     void move(quint32 client, QPoint outerTopLeft);
