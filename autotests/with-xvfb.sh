@@ -3,7 +3,7 @@
 # run side by side without seeing each other's windows; with --wm, under a
 # real window manager that frames and places windows as a user's desktop
 # does.
-# Usage: with-xvfb.sh [-s WxHxD] [--wm openbox|icewm|fluxbox|xfwm4|metacity|mutter] command args...
+# Usage: with-xvfb.sh [-s WxHxD] [--wm openbox|icewm|fluxbox|xfwm4|metacity|mutter|i3] command args...
 set -euo pipefail
 screen=1024x768x24
 wm=
@@ -25,6 +25,7 @@ fluxbox) wm_command=(fluxbox) ;;
 xfwm4) wm_command=(dbus-run-session -- xfwm4 --compositor=off) ;;
 metacity) wm_command=(dbus-run-session -- metacity --replace) ;;
 mutter) wm_command=(dbus-run-session -- mutter --x11 --replace) ;;
+i3) wm_command=(i3) ;;
 *) echo "with-xvfb.sh: unknown window manager $wm" >&2; exit 1 ;;
 esac
 
@@ -48,14 +49,32 @@ export DISPLAY=":$number"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-# Ready once it has announced itself on the root window.
+# Ready once it has announced itself on the root window and has taken on
+# a window mapped after that. Some announce themselves before they take
+# over the root window: xfwm4 then finds a window that came meanwhile
+# already mapped, frames it as one of the session's, and does not give it
+# the keyboard.
 wm_ready() {
+    local announced=
     for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { announced=1; break; }
         kill -0 "$wm_pid" 2>/dev/null || return 1
         sleep 0.05
     done
-    return 1
+    [ -n "$announced" ] || return 1
+    xmessage -title with-xvfb-probe probe >/dev/null 2>&1 &
+    local probe=$! managed=1 id
+    for _ in $(seq 200); do
+        id=$(xdotool search --name '^with-xvfb-probe$' 2>/dev/null | head -n 1)
+        if [ -n "$id" ] && xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state'; then
+            managed=0
+            break
+        fi
+        sleep 0.05
+    done
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    return "$managed"
 }
 
 if [ -n "$wm" ]; then
@@ -67,6 +86,12 @@ if [ -n "$wm" ]; then
     # which takes the keyboard.
     mkdir "$scratch/home/.fluxbox"
     echo 'background: none' >"$scratch/home/.fluxbox/overlay"
+    # i3 without a config of the user's own starts a first-run wizard,
+    # which takes the first key pressed: it gets its default one.
+    if [ "$wm" = i3 ]; then
+        mkdir -p "$scratch/home/.config/i3"
+        cp /etc/i3/config "$scratch/home/.config/i3/config"
+    fi
     # On a busy machine a window manager now and then fails to connect at
     # its first attempt.
     for attempt in 1 2 3; do

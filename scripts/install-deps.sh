@@ -14,7 +14,7 @@ suite=(
     libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick
     libxcb-xtest0-dev
-    openbox icewm fluxbox xfwm4 metacity mutter dbus-daemon
+    openbox icewm fluxbox xfwm4 metacity mutter i3-wm dbus-daemon
     orca at-spi2-core speech-dispatcher
     desktop-file-utils appstream libglib2.0-bin
 )

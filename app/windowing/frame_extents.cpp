@@ -28,6 +28,7 @@ struct Seen
     QMargins frame;
 };
 
+// What is known of the running window manager's frames.
 struct Knowledge
 {
     QList<Seen> seen;
@@ -53,6 +54,14 @@ Seen *seenFor(const Decoration &decoration)
     QList<Seen> &seen = knowledge().seen;
     const auto found = std::ranges::find(seen, decoration, &Seen::decoration);
     return found == seen.end() ? nullptr : &*found;
+}
+
+// A frame in the device pixels of the display, in the window's pixels.
+QMargins fromDevicePixels(QWidget *window, const QMargins &device)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio), qRound(device.right() / ratio),
+                    qRound(device.bottom() / ratio));
 }
 
 // A frame of another kind is nearer the truth than none.
@@ -99,6 +108,11 @@ QMargins FrameQuestion::answer()
     return anySeen();
 }
 
+void forgetFrames()
+{
+    knowledge() = Knowledge();
+}
+
 void noteFrameMargins(QWidget *window, const QMargins &frame)
 {
     // Only decorated windows tell what a decorated window may expect.
@@ -109,13 +123,6 @@ void noteFrameMargins(QWidget *window, const QMargins &frame)
         seen->frame = frame;
     else
         knowledge().seen.append({decoration, frame});
-}
-
-QMargins fromDevicePixels(QWidget *window, const QMargins &device)
-{
-    const qreal ratio = window->devicePixelRatioF();
-    return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio), qRound(device.right() / ratio),
-                    qRound(device.bottom() / ratio));
 }
 
 }  // namespace velarin

@@ -18,8 +18,9 @@ class FrameQuestion
 {
 public:
     // Frameless windows have no frame. Off X11 the platform knows the
-    // frame. On X11, the frame a window decorated the same way had before;
-    // failing that, the window manager is asked.
+    // frame. On X11, the frame a window decorated the same way had before
+    // (under the same window manager); failing that, the window manager is
+    // asked.
     explicit FrameQuestion(QWidget *window);
 
     // The frame asked for: the window manager's answer, waited for a few
@@ -38,7 +39,8 @@ private:
 // the windows decorated the same way that show after it.
 void noteFrameMargins(QWidget *window, const QMargins &frame);
 
-// A frame in the device pixels of the display, in the window's pixels.
-QMargins fromDevicePixels(QWidget *window, const QMargins &device);
+// A window manager has started (in place of another, or again): what was
+// known of frames goes, and it is asked anew.
+void forgetFrames();
 
 }  // namespace velarin

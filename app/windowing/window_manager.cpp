@@ -49,16 +49,22 @@ std::optional<QMargins> marginsOf(const std::optional<std::vector<quint32>> &val
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }
 
-bool offers(x11::Atom wanted)
+// The frame the window manager has announced for the window
+// (_NET_FRAME_EXTENTS), in device pixels.
+std::optional<QMargins> announcedFrame(xcb_window_t window)
 {
-    const auto supported = x11::readProperty(x11::root(), x11::atom(x11::Atom::NetSupported), XCB_ATOM_ATOM);
-    return supported && std::ranges::find(*supported, x11::atom(wanted)) != supported->end();
+    return marginsOf(x11::readProperty(window, x11::atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL));
+}
+
+bool offers(xcb_atom_t wanted)
+{
+    const auto supported = x11::readProperty(x11::root(), x11::atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return supported && std::ranges::find(*supported, wanted) != supported->end();
 }
 
 }  // namespace
 
-PresenceQuestion::PresenceQuestion()
-    : m_question(x11::root(), x11::atom(x11::Atom::NetSupportingWmCheck), XCB_ATOM_WINDOW)
+PresenceQuestion::PresenceQuestion() : m_question(x11::root(), x11::atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW)
 { }
 
 bool PresenceQuestion::running()
@@ -79,9 +85,9 @@ void keepOffTaskbar(QWidget *window)
     if (!c)
         return;
     const xcb_window_t id = nativeId(window);
-    const xcb_atom_t state = x11::atom(x11::Atom::NetWmState);
+    const xcb_atom_t state = x11::atom("_NET_WM_STATE");
     std::vector<quint32> states = x11::readProperty(id, state, XCB_ATOM_ATOM).value_or(std::vector<quint32>{});
-    const std::array wanted{x11::atom(x11::Atom::NetWmStateSkipTaskbar), x11::atom(x11::Atom::NetWmStateSkipPager)};
+    const std::array wanted{x11::atom("_NET_WM_STATE_SKIP_TASKBAR"), x11::atom("_NET_WM_STATE_SKIP_PAGER")};
     bool changed = false;
     for (const xcb_atom_t add : wanted) {
         if (std::ranges::find(states, add) == states.end()) {
@@ -110,20 +116,20 @@ void spellOutTitleBar(QWidget *window)
     // every window manager draws what it drew before and tells the truth.
     const std::array<quint32, 5> hints{kMwmHintsFunctions | kMwmHintsDecorations, kMwmFuncMove | kMwmFuncResize,
                                        kMwmDecorBorder | kMwmDecorResizeHandle | kMwmDecorTitle, 0, 0};
-    const xcb_atom_t motif = x11::atom(x11::Atom::MotifWmHints);
+    const xcb_atom_t motif = x11::atom("_MOTIF_WM_HINTS");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, nativeId(window), motif, motif, 32, hints.size(), hints.data());
 }
 
 bool requestFrame(QWidget *window)
 {
     xcb_connection_t *c = x11::connection();
-    if (!c || !offers(x11::Atom::NetRequestFrameExtents))
+    if (!c || !offers(x11::atom("_NET_REQUEST_FRAME_EXTENTS")))
         return false;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = nativeId(window);
-    message.type = x11::atom(x11::Atom::NetRequestFrameExtents);
+    message.type = x11::atom("_NET_REQUEST_FRAME_EXTENTS");
     xcb_send_event(c, false, x11::root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(c);
@@ -136,17 +142,12 @@ std::optional<QMargins> awaitFrame(QWidget *window, bool patiently)
     QElapsedTimer waited;
     waited.start();
     while (true) {
-        if (const std::optional<QMargins> frame = frameOf(id))
+        if (const std::optional<QMargins> frame = announcedFrame(id))
             return frame;
         if (!patiently || waited.nsecsElapsed() >= kFrameAnswerWaitNs)
             return std::nullopt;
         QThread::usleep(kFrameAnswerPollUs);
     }
-}
-
-std::optional<QMargins> frameOf(xcb_window_t window)
-{
-    return marginsOf(x11::readProperty(window, x11::atom(x11::Atom::NetFrameExtents), XCB_ATOM_CARDINAL));
 }
 
 }  // namespace velarin::wm

@@ -34,6 +34,7 @@ bool running();
 
 // Keeps the unmapped window off taskbars and pagers: the states a window
 // manager reads when it maps the window, kept beside what Qt adds there.
+// (Qt has no way to ask for these two states.)
 void keepOffTaskbar(QWidget *window);
 
 // For a window with a title bar and no buttons, says so in its Motif hints
@@ -42,16 +43,13 @@ void spellOutTitleBar(QWidget *window);
 
 // Asks the window manager which frame it will put around the unmapped
 // window (_NET_REQUEST_FRAME_EXTENTS). False when it does not offer to
-// tell.
+// tell. Qt never asks: it knows a frame only once the window is framed.
 bool requestFrame(QWidget *window);
 
 // The answer to requestFrame(), in device pixels, waited for a few
 // milliseconds at most when `patiently`, else only looked for; nothing
-// when none came.
+// when none came. Read here, not through Qt, which learns of a frame's
+// change only from its event loop, and that does not run meanwhile.
 std::optional<QMargins> awaitFrame(QWidget *window, bool patiently);
-
-// The frame the window manager has put around the window
-// (_NET_FRAME_EXTENTS), in device pixels.
-std::optional<QMargins> frameOf(xcb_window_t window);
 
 }  // namespace velarin::wm

@@ -117,15 +117,27 @@ void WindowShowing::place(const QMargins &frame)
     m_frame = frame;
     const QSize outer = m_window->size().grownBy(frame);
     const QPoint corner = m_placement.frameTopLeft(m_window, outer, m_leftAt);
-    m_window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), m_window->size()));
+    m_placedAt = corner + QPoint(frame.left(), frame.top());
+    m_window->setGeometry(QRect(m_placedAt, m_window->size()));
 }
 
-void WindowShowing::framed(QMargins deviceFrame)
+void WindowShowing::mapped(QMargins frame)
 {
-    const QMargins frame = fromDevicePixels(m_window, deviceFrame);
     noteFrameMargins(m_window, frame);
     // A window manager that did not tell the frame in advance, or told
-    // another one than it drew: placed again by the frame it has.
+    // another one than it drew, or put the window elsewhere than asked
+    // (i3 puts the frame where the client area was asked for): placed
+    // again by the frame it has, which window managers honour once the
+    // window is mapped. Later moves are the user's, and stay.
+    if (m_window->isVisible() && (frame != m_frame || clientOnScreen(m_window) != m_placedAt))
+        place(frame);
+}
+
+void WindowShowing::framed(QMargins frame)
+{
+    noteFrameMargins(m_window, frame);
+    // Framed anew (metacity and mutter tell 0, 0, 0, 0 in advance and draw
+    // a title bar once the window is mapped): placed again by that frame.
     if (m_window->isVisible() && frame != m_frame)
         place(frame);
 }

@@ -44,6 +44,7 @@ public:
     void afterUnmap();
 
 private:
+    void mapped(QMargins frame) override;
     void framed(QMargins frame) override;
     void destroyedFromOutside(std::optional<QPoint> lastPosition) override;
 
@@ -60,6 +61,8 @@ private:
     std::optional<wm::PresenceQuestion> m_manager;
     // The frame the window is placed by: expected, then as drawn.
     QMargins m_frame;
+    // Where its client area was put, on the screen.
+    QPoint m_placedAt;
     // Where the outer frame stood when the window was last hidden.
     std::optional<QPoint> m_leftAt;
 };

@@ -1,6 +1,6 @@
 #include "app/windowing/window_watch.h"
 
-#include "app/windowing/window_manager.h"
+#include "app/windowing/frame_extents.h"
 #include "app/windowing/x11.h"
 
 #include <QAbstractNativeEventFilter>
@@ -9,8 +9,11 @@
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
+
+#include <utility>
 
 namespace velarin {
 
@@ -38,7 +41,10 @@ public:
         const auto id = xcb_window_t(window->winId());
         // An id the server has given back may come round again.
         m_dead.remove(id);
-        m_watched.insert(id, Entry{window, watcher, false, std::nullopt});
+        Entry &entry = m_watched[id];
+        entry = Entry();
+        entry.window = window;
+        entry.watcher = watcher;
     }
 
     void forget(WindowWatcher *watcher)
@@ -60,30 +66,48 @@ public:
         case 0:
             // Requests Qt makes on a window destroyed by another client.
             return m_dead.contains(reinterpret_cast<const xcb_generic_error_t *>(event)->resource_id);
-        case XCB_REPARENT_NOTIFY: {
-            const auto *reparent = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
-            if (Entry *entry = find(reparent->window)) {
-                entry->framed = reparent->parent != x11::root();
-                lookAtFrame(reparent->window);
+        case XCB_MAP_NOTIFY:
+            if (Entry *entry = find(reinterpret_cast<const xcb_map_notify_event_t *>(event)->window)) {
+                entry->mapped = true;
+                entry->mappedUntold = true;
+                entry->mappedAt = serverPosition(entry);
+                entry->position = entry->mappedAt;
+                lookAtFrame(entry);
+            }
+            break;
+        case XCB_UNMAP_NOTIFY:
+            if (Entry *entry = find(reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window))
+                entry->mapped = false;
+            break;
+        case XCB_REPARENT_NOTIFY:
+            // Qt reads the frame anew only after the next two events; a
+            // window manager sends one of them once it has framed the window.
+            if (Entry *entry = find(reinterpret_cast<const xcb_reparent_notify_event_t *>(event)->window))
+                entry->qtFrameStale = true;
+            break;
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto *configure = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+            if (Entry *entry = find(configure->window)) {
+                // Where the window is, asked of the server (what a window
+                // manager reports may be wrong), while it can still be asked.
+                if (const std::optional<QPoint> position = serverPosition(entry))
+                    entry->position = position;
+                entry->qtFrameStale = false;
+                lookAtFrame(entry);
             }
             break;
         }
-        case XCB_MAP_NOTIFY:
-            lookAtFrame(reinterpret_cast<const xcb_map_notify_event_t *>(event)->window);
-            break;
         case XCB_PROPERTY_NOTIFY: {
             const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-            if (property->atom == x11::atom(x11::Atom::NetFrameExtents))
-                lookAtFrame(property->window);
-            break;
-        }
-        case XCB_CONFIGURE_NOTIFY: {
-            // Where the window is, asked of the server (what a window
-            // manager reports may be wrong), while it can still be asked.
-            const auto *configure = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
-            if (Entry *entry = find(configure->window)) {
-                if (const auto position = x11::positionOnScreen(configure->window))
-                    entry->position = QPoint(position->first, position->second);
+            // A window manager announces itself on the root window as it
+            // starts; it frames windows its own way.
+            if (property->atom == x11::atom("_NET_SUPPORTING_WM_CHECK") && property->window == x11::root())
+                forgetFrames();
+            if (property->atom == x11::atom("_NET_FRAME_EXTENTS")) {
+                if (Entry *entry = find(property->window)) {
+                    entry->qtFrameStale = false;
+                    lookAtFrame(entry);
+                }
             }
             break;
         }
@@ -101,11 +125,26 @@ private:
     {
         QPointer<QWidget> window;
         WindowWatcher *watcher = nullptr;
-        // Reparented into a window manager's frame.
-        bool framed = false;
-        // Where the server last had it, in device pixels.
+        bool mapped = false;
+        // Qt's frame is what it read before the window was last reparented
+        // (Qt marks it stale on a ConfigureNotify or a change of
+        // _NET_FRAME_EXTENTS, not on a ReparentNotify).
+        bool qtFrameStale = false;
+        // A look at the frame is queued.
+        bool pending = false;
+        // The watcher is still to be told that the window has been mapped.
+        bool mappedUntold = false;
+        // Where the server last had it, and where it had it when the window
+        // was mapped, in device pixels.
         std::optional<QPoint> position;
+        std::optional<QPoint> mappedAt;
     };
+
+    static std::optional<QPoint> serverPosition(const Entry *entry)
+    {
+        const auto position = x11::positionOnScreen(xcb_window_t(entry->window->internalWinId()));
+        return position ? std::optional(QPoint(position->first, position->second)) : std::nullopt;
+    }
 
     Entry *find(xcb_window_t id)
     {
@@ -113,23 +152,37 @@ private:
         return it == m_watched.end() || !it->window ? nullptr : &*it;
     }
 
-    // Once framed, the window's frame extents are the frame it has (before,
-    // they may be an answer given in advance).
-    void lookAtFrame(xcb_window_t id)
+    // The frame is read once Qt has handled the event and those that came
+    // with it, once for them all, and only once the window is mapped:
+    // before, its frame extents may be an answer given in advance, which
+    // the showing reads itself.
+    void lookAtFrame(Entry *entry)
     {
-        const Entry *entry = find(id);
-        if (!entry || !entry->framed)
+        if (!entry->mapped || std::exchange(entry->pending, true))
             return;
-        if (const std::optional<QMargins> frame = wm::frameOf(id)) {
-            WindowWatcher *watcher = entry->watcher;
-            QMetaObject::invokeMethod(
-                entry->window,
-                [this, id, watcher, frame = *frame] {
-                    if (isWatching(id, watcher))
-                        watcher->framed(frame);
-                },
-                Qt::QueuedConnection);
-        }
+        const auto id = xcb_window_t(entry->window->internalWinId());
+        WindowWatcher *watcher = entry->watcher;
+        QMetaObject::invokeMethod(
+            entry->window, [this, id, watcher] { tellFrame(id, watcher); }, Qt::QueuedConnection);
+    }
+
+    void tellFrame(xcb_window_t id, WindowWatcher *watcher)
+    {
+        Entry *entry = find(id);
+        if (!entry || entry->watcher != watcher)
+            return;
+        entry->pending = false;
+        const QWindow *handle = entry->window->windowHandle();
+        if (!handle || !entry->mapped || entry->qtFrameStale)
+            return;
+        // Qt reads _NET_FRAME_EXTENTS where the window manager offers it,
+        // else measures the frame window the window was reparented into.
+        const QMargins frame = handle->frameMargins();
+        // Moved since it was mapped, it was moved by the user.
+        if (std::exchange(entry->mappedUntold, false) && entry->position == entry->mappedAt)
+            watcher->mapped(frame);
+        else
+            watcher->framed(frame);
     }
 
     void destroyed(xcb_window_t id)

@@ -7,20 +7,12 @@
 
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <utility>
 
 namespace velarin::x11 {
 
 namespace {
-
-// In the order of enum Atom.
-constexpr std::array kAtomNames{
-    "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",  "_NET_REQUEST_FRAME_EXTENTS",
-    "_NET_FRAME_EXTENTS",       "_NET_WM_STATE",   "_NET_WM_STATE_SKIP_TASKBAR",
-    "_NET_WM_STATE_SKIP_PAGER", "_MOTIF_WM_HINTS",
-};
 
 template<typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -62,7 +54,7 @@ xcb_window_t root()
     return c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-xcb_atom_t atom(Atom name)
+xcb_atom_t atom(AtomName name)
 {
     static xcb_connection_t *internedOn = nullptr;
     static std::array<xcb_atom_t, kAtomNames.size()> atoms{};
@@ -72,14 +64,14 @@ xcb_atom_t atom(Atom name)
     if (internedOn != c) {
         std::array<xcb_intern_atom_cookie_t, kAtomNames.size()> cookies;
         for (std::size_t i = 0; i < kAtomNames.size(); ++i)
-            cookies[i] = xcb_intern_atom(c, false, std::strlen(kAtomNames[i]), kAtomNames[i]);
+            cookies[i] = xcb_intern_atom(c, false, kAtomNames[i].size(), kAtomNames[i].data());
         for (std::size_t i = 0; i < kAtomNames.size(); ++i) {
             const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookies[i], nullptr), &std::free);
             atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         }
         internedOn = c;
     }
-    return atoms[std::size_t(name)];
+    return atoms[name.index()];
 }
 
 std::optional<std::pair<int, int>> positionOnScreen(xcb_window_t window)

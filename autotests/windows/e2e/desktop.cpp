@@ -100,6 +100,44 @@ int infoValue(const QString &text, QLatin1StringView key)
     return 0;
 }
 
+// The id after "LABEL window id:" in "xwininfo -tree" output.
+std::optional<quint64> treeId(const QString &text, QLatin1StringView label)
+{
+    for (const QString &line : text.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(label) && trimmed.mid(label.size()).startsWith(" window id: "_L1)) {
+            bool ok = false;
+            const quint64 id = trimmed.mid(label.size() + 12).section(u' ', 0, 0).toULongLong(&ok, 16);
+            return ok ? std::optional(id) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The outer edge of the window a window manager reparented the window
+// into (its ancestor just below the root), its border included; nothing
+// where none did.
+std::optional<QRect> frameWindowOf(quint64 id)
+{
+    QString info;
+    const quint64 window = id;
+    while (true) {
+        if (!runTool(u"xwininfo"_s, {u"-tree"_s, u"-id"_s, QString::number(id)}, &info))
+            return std::nullopt;
+        const std::optional<quint64> root = treeId(info, "Root"_L1);
+        const std::optional<quint64> parent = treeId(info, "Parent"_L1);
+        if (!root || !parent || *parent == *root || *parent == 0)
+            break;
+        id = *parent;
+    }
+    if (id == window || !runTool(u"xwininfo"_s, {u"-id"_s, QString::number(id)}, &info))
+        return std::nullopt;
+    // xwininfo gives the corner outside the border, the size inside it.
+    const int border = infoValue(info, "Border width"_L1);
+    return QRect(infoValue(info, "Absolute upper-left X"_L1), infoValue(info, "Absolute upper-left Y"_L1),
+                 infoValue(info, "Width"_L1) + 2 * border, infoValue(info, "Height"_L1) + 2 * border);
+}
+
 QList<quint64> visibleIds(const QStringList &criteria)
 {
     QString output;
@@ -174,7 +212,12 @@ std::optional<XWindow> describeWindow(quint64 id)
     described.name = name.chopped(name.endsWith(u'\n') ? 1 : 0);
     described.geometry = QRect(infoValue(info, "Absolute upper-left X"_L1), infoValue(info, "Absolute upper-left Y"_L1),
                                infoValue(info, "Width"_L1), infoValue(info, "Height"_L1));
-    described.frame = described.geometry.marginsAdded(frameExtents(properties).value_or(QMargins()));
+    // The frame as the window manager announces it, else as it drew it (i3
+    // announces none).
+    if (const std::optional<QMargins> extents = frameExtents(properties))
+        described.frame = described.geometry.marginsAdded(*extents);
+    else
+        described.frame = frameWindowOf(id).value_or(described.geometry);
     described.managed = propertyValues(properties, "WM_STATE"_L1).has_value();
     described.minimised = properties.contains(u"window state: Iconic"_s);
     described.states = propertyValues(properties, "_NET_WM_STATE"_L1).value_or(QStringList());
@@ -236,6 +279,13 @@ bool underWindowManager()
 {
     QString output;
     return runTool(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s}, &output) && output.contains(u"window id"_s);
+}
+
+bool windowManagerOffers(const QString &hint)
+{
+    QString output;
+    return runTool(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTED"_s}, &output)
+        && propertyValues(output, "_NET_SUPPORTED"_L1).value_or(QStringList()).contains(hint);
 }
 
 QRect availableArea()

@@ -40,6 +40,10 @@ struct XWindow
 // Whether a window manager runs on the display (autotests/with-xvfb.sh --wm).
 bool underWindowManager();
 
+// Whether the window manager lists the hint in _NET_SUPPORTED
+// ("_NET_WM_ACTION_MINIMIZE" ...).
+bool windowManagerOffers(const QString &hint);
+
 // The part of the screen windows are centred on: the whole screen less the
 // bars a window manager keeps clear (_NET_WORKAREA).
 QRect availableArea();

@@ -5,7 +5,7 @@
 // opening and closing. Where each window shows up, by its outer frame, and
 // that only the main window has a taskbar entry, are checked on the way.
 //
-// Run without a window manager and again under each of six (see
+// Run without a window manager and again under each of seven (see
 // CMakeLists.txt), which frame, place and focus windows each their own
 // way.
 
@@ -282,6 +282,8 @@ void KeyboardTest::oneTaskbarEntryBringsBackTheWindowInFront()
 {
     if (!underWindowManager())
         QSKIP("without a window manager nothing minimises a window");
+    if (!windowManagerOffers(u"_NET_WM_ACTION_MINIMIZE"_s))
+        QSKIP("this window manager minimises no window (i3 has no taskbar)");
     ProgramRun run;
     User user(run);
     QVERIFY2(run.start(), qPrintable(run.problem()));
