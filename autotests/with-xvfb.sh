@@ -40,7 +40,10 @@ cleanup() {
 }
 trap cleanup EXIT
 mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# Without key repeat: a key a test taps (xdotool key) goes down and up in
+# two requests, and on a busy machine the second can come later than the
+# server's repeat delay, which would type the key again.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -r 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
 read -r number <"$scratch/display" || { cat "$scratch/xvfb.log" >&2; exit 1; }
 
