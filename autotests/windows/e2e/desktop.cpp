@@ -1,6 +1,5 @@
 #include "autotests/windows/e2e/desktop.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QPixmap>
@@ -363,25 +362,6 @@ std::optional<QImage> grabSettledScreen(const QRect &area)
     if (!done)
         return std::nullopt;
     return settled;
-}
-
-std::optional<QString> copiedText(const std::function<bool()> &copy)
-{
-    // The test cannot take the clipboard itself (it has seen no user event
-    // whose time the X server would accept), so it waits for the program
-    // to take it: every copy there is a new owner here.
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    int copies = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(clipboard, &QClipboard::changed, clipboard, [&copies](QClipboard::Mode mode) {
-            if (mode == QClipboard::Clipboard)
-                ++copies;
-        });
-    const bool copied = copy() && waitFor([&copies] { return copies > 0; });
-    QObject::disconnect(counting);
-    if (!copied)
-        return std::nullopt;
-    return clipboard->text(QClipboard::Clipboard);
 }
 
 QStringList namedTopLevelWindows()

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "autotests/windows/e2e/clipboard.h"
 #include "autotests/windows/e2e/program_layout.h"
 #include "results/cp1251.h"
 
@@ -86,7 +87,7 @@ std::optional<XWindow> User::openResults(const XWindow &testWindow)
 
 std::optional<QString> User::fieldText(const XWindow &window, QPoint field)
 {
-    std::optional<QString> text = copiedText([&] {
+    std::optional<QString> text = copiedText(m_run.mainWindow().id, [&] {
         return click(window.at(field)) && press(window, {u"ctrl+a"_s, u"ctrl+c"_s});
     });
     if (!text)
@@ -114,7 +115,7 @@ std::optional<QString> User::errorBoxText(const XWindow &box)
     // The box's text can be selected with the mouse: a triple click on
     // its first line takes the whole paragraph, Ctrl+C copies it.
     const QPoint firstLine = box.at(box.geometry.width() / 2, kErrorTextFirstLine);
-    std::optional<QString> copied = copiedText([&] {
+    std::optional<QString> copied = copiedText(m_run.mainWindow().id, [&] {
         return xdotool({u"mousemove"_s, QString::number(firstLine.x()), QString::number(firstLine.y()), u"click"_s,
                         u"--repeat"_s, u"3"_s, u"1"_s})
             && press(box, {u"ctrl+c"_s});
