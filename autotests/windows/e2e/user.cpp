@@ -12,10 +12,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// How far down the error box its text's first line runs: below the box's
-// margin, beside the stop icon.
-constexpr int kErrorTextFirstLine = 18;
-
 }  // namespace
 
 bool User::fail(const QString &problem)
@@ -112,14 +108,14 @@ std::optional<XWindow> User::waitForMessage()
 
 std::optional<QString> User::errorBoxText(const XWindow &box)
 {
-    // The box's text can be selected with the mouse: a triple click on
-    // its first line takes the whole paragraph, Ctrl+C copies it.
-    const QPoint firstLine = box.at(box.geometry.width() / 2, kErrorTextFirstLine);
-    std::optional<QString> copied = copiedText(m_run.mainWindow().id, [&] {
-        return xdotool({u"mousemove"_s, QString::number(firstLine.x()), QString::number(firstLine.y()), u"click"_s,
-                        u"--repeat"_s, u"3"_s, u"1"_s})
-            && press(box, {u"ctrl+c"_s});
-    });
+    // The box's text can be selected with the mouse: dragged from before
+    // its first letter to below and right of its end, which takes every
+    // line; Ctrl+C copies it. A drag means the same however slowly its
+    // events come, where a triple click is one only if they come fast.
+    const QPoint from = box.at(layout::kErrorTextStart);
+    const QPoint to = box.at(box.geometry.width() - 2, box.geometry.height() - 2);
+    std::optional<QString> copied = copiedText(
+        m_run.mainWindow().id, [&] { return testing::press(from) && release(to) && press(box, {u"ctrl+c"_s}); });
     if (!copied)
         fail(u"nothing could be copied from the box \""_s + box.name + u"\""_s);
     return copied;
