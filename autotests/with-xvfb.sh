@@ -32,8 +32,12 @@ scratch=$(mktemp -d)
 wm_pid=
 cleanup() {
     # The window manager runs in a process group of its own, with its
-    # session bus if it has one.
-    [ -z "$wm_pid" ] || kill -- "-$wm_pid" 2>/dev/null || true
+    # session bus if it has one. Its home goes once all of the group has
+    # ended: until then mutter may still be writing its shader cache there.
+    if [ -n "$wm_pid" ]; then
+        kill -- "-$wm_pid" 2>/dev/null || true
+        while kill -0 -- "-$wm_pid" 2>/dev/null; do sleep 0.05; done
+    fi
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
     rm -rf "$scratch"
