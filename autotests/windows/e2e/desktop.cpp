@@ -135,24 +135,6 @@ QString russianKeymap()
            "};\n"_s.arg(keys);
 }
 
-bool sameArea(const QImage &a, const QImage &b, const QRect &area)
-{
-    return a.copy(area) == b.copy(area);
-}
-
-bool showsSomething(const QImage &image, const QRect &area)
-{
-    const QImage part = image.copy(area);
-    const QRgb first = part.pixel(0, 0);
-    for (int y = 0; y < part.height(); ++y) {
-        for (int x = 0; x < part.width(); ++x) {
-            if (part.pixel(x, y) != first)
-                return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 std::optional<XWindow> describeWindow(quint64 id)
@@ -345,23 +327,6 @@ std::optional<quint64> windowAt(QPoint screen)
 QImage grabScreen()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-std::optional<QImage> grabSettledScreen(const QRect &area)
-{
-    QImage previous = grabScreen();
-    QImage settled;
-    const bool done = waitFor([&] {
-        const QImage current = grabScreen();
-        const bool same = showsSomething(current, area) && sameArea(previous, current, area);
-        previous = current;
-        if (same)
-            settled = current;
-        return same;
-    });
-    if (!done)
-        return std::nullopt;
-    return settled;
 }
 
 QStringList namedTopLevelWindows()

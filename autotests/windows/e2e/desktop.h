@@ -114,10 +114,6 @@ std::optional<quint64> windowAt(QPoint screen);
 // The whole screen as the user sees it.
 QImage grabScreen();
 
-// Grabs the screen until the area shows something (not all one colour)
-// and two grabs in a row agree on it, so the painting is done.
-std::optional<QImage> grabSettledScreen(const QRect &area);
-
 // Mapped, named top-level windows on the whole display (any client).
 QStringList namedTopLevelWindows();
 
