@@ -57,14 +57,32 @@ export DISPLAY=":$number"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-# Ready once it has announced itself on the root window.
+# Ready once it has announced itself on the root window and has taken on
+# a window mapped after that. Some announce themselves before they take
+# over the root window: xfwm4 then finds a window that came meanwhile
+# already mapped, frames it as one of the session's, and does not give it
+# the keyboard.
 wm_ready() {
+    local announced=
     for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { announced=1; break; }
         kill -0 "$wm_pid" 2>/dev/null || return 1
         sleep 0.05
     done
-    return 1
+    [ -n "$announced" ] || return 1
+    xmessage -title with-xvfb-probe probe >/dev/null 2>&1 &
+    local probe=$! managed=1 id
+    for _ in $(seq 200); do
+        id=$(xdotool search --name '^with-xvfb-probe$' 2>/dev/null | head -n 1)
+        if [ -n "$id" ] && xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state'; then
+            managed=0
+            break
+        fi
+        sleep 0.05
+    done
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    return "$managed"
 }
 
 if [ -n "$wm" ]; then
