@@ -9,8 +9,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# Everything the suite has tests for, the benchmarks' tools included.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELARIN_SANITIZE=ON \
-    -DVELARIN_BUILD_TESTS=ON -DVELARIN_BUILD_BENCHMARKS=OFF "$@" >/dev/null
+    -DVELARIN_BUILD_TESTS=ON -DVELARIN_BUILD_BENCHMARKS=ON "$@" >/dev/null
 cmake --build build-asan --parallel "$(nproc)"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
