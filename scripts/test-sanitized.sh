@@ -9,9 +9,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-# Everything the suite has tests for, the benchmarks' tools included.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELARIN_SANITIZE=ON \
-    -DVELARIN_BUILD_TESTS=ON -DVELARIN_BUILD_BENCHMARKS=ON "$@" >/dev/null
+# Everything the suite has tests for, the benchmarks' tools included;
+# optimised less and with line tables alone for debug information, which
+# takes about 30 % less compiling and still reports each fault with its
+# file and line.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+    -DVELARIN_SANITIZE=ON -DVELARIN_BUILD_TESTS=ON -DVELARIN_BUILD_BENCHMARKS=ON "$@" >/dev/null
 cmake --build build-asan --parallel "$(nproc)"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
