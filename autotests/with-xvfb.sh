@@ -33,15 +33,24 @@ scratch=$(mktemp -d)
 wm_pid=
 cleanup() {
     # The window manager runs in a process group of its own, with its
-    # session bus if it has one.
-    [ -z "$wm_pid" ] || kill -- "-$wm_pid" 2>/dev/null || true
+    # session bus if it has one. Its home goes once all of the group has
+    # ended: until then mutter may still be writing its shader cache there.
+    if [ -n "$wm_pid" ]; then
+        kill -- "-$wm_pid" 2>/dev/null || true
+        while kill -0 -- "-$wm_pid" 2>/dev/null; do sleep 0.05; done
+    fi
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# Without key repeat: a key a test taps (xdotool key) goes down and up in
+# two requests, and on a busy machine the second can come later than the
+# server's repeat delay, which would type the key again. Without a reset
+# when the last client leaves: a window manager connecting while the
+# readiness check below comes and goes would be cut off by the reset.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -r -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
 read -r number <"$scratch/display" || { cat "$scratch/xvfb.log" >&2; exit 1; }
 
@@ -92,16 +101,9 @@ if [ -n "$wm" ]; then
         mkdir -p "$scratch/home/.config/i3"
         cp /etc/i3/config "$scratch/home/.config/i3/config"
     fi
-    # On a busy machine a window manager now and then fails to connect at
-    # its first attempt.
-    for attempt in 1 2 3; do
-        HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_CACHE_HOME="$scratch/home/.cache" \
-            setsid "${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
-        wm_pid=$!
-        wm_ready && break
-        kill -- "-$wm_pid" 2>/dev/null || true
-        wm_pid=
-        [ "$attempt" -lt 3 ] || { echo "$wm did not start:" >&2; cat "$scratch/wm.log" >&2; exit 1; }
-    done
+    HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_CACHE_HOME="$scratch/home/.cache" \
+        setsid "${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
+    wm_pid=$!
+    wm_ready || { echo "$wm did not start:" >&2; cat "$scratch/wm.log" >&2; exit 1; }
 fi
 "$@"

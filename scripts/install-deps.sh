@@ -11,7 +11,7 @@ program=(
     fonts-wine fonts-dejavu-core fonts-liberation xdg-utils qt6-translations-l10n
 )
 suite=(
-    libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+    libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
     xvfb xauth xdotool x11-utils imagemagick
     libxcb-xtest0-dev
     openbox icewm fluxbox xfwm4 metacity mutter i3-wm dbus-daemon

@@ -33,13 +33,20 @@ PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
     });
     // Default buttons lose or regain their frame when the focus moves
     // anywhere in their window, not only into or out of themselves.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         if (!m_isDefault)
             return;
         QWidget *own = window();
         if ((old && old->window() == own) || (now && now->window() == own))
             update();
     });
+}
+
+PictureButton::~PictureButton()
+{
+    // QWidget's destructor, still to come, moves the focus off a focused
+    // button, and the handler must not see this button then.
+    disconnect(m_focusWatch);
 }
 
 void PictureButton::setCaption(const QString &caption)

@@ -28,6 +28,7 @@ public:
     static constexpr int mrOk = 1;
 
     explicit PictureButton(QWidget *parent = nullptr);
+    ~PictureButton() override;
 
     // The caption is the button's text(); line breaks split it into
     // centred lines.
@@ -92,6 +93,7 @@ private:
     bool m_isCancel = false;
     int m_modalResult = mrNone;
     ColourRef m_fontColour = clWindowText;
+    QMetaObject::Connection m_focusWatch;
 };
 
 }  // namespace velarin

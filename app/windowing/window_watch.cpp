@@ -194,21 +194,11 @@ private:
         m_dead.insert(id);
         WindowWatcher *watcher = entry->watcher;
         const std::optional<QPoint> position = entry->position;
-        QMetaObject::invokeMethod(
-            entry->window,
-            [this, id, watcher, position] {
-                if (isWatching(id, watcher)) {
-                    m_watched.remove(id);
-                    watcher->destroyedFromOutside(position);
-                }
-            },
-            Qt::QueuedConnection);
-    }
-
-    bool isWatching(xcb_window_t id, WindowWatcher *watcher) const
-    {
-        const auto it = m_watched.constFind(id);
-        return it != m_watched.cend() && it->watcher == watcher;
+        // At once, before the events that came after it: a key pressed in
+        // the window beneath would otherwise reach it while the lost
+        // window still holds it blocked, and be dropped.
+        m_watched.remove(id);
+        watcher->destroyedFromOutside(position);
     }
 
     QPointer<QCoreApplication> m_application;

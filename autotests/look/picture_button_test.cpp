@@ -4,6 +4,7 @@
 #include "app/look/transparent_key.h"
 #include "app/shell/shape.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void defaultFrame_data();
     void defaultFrame();
     void defaultFrameRepaintsWhenFocusMoves();
+    void focusedButtonDeleted();
     void focusOfARoundButtonFollowsItsShape();
 };
 
@@ -306,6 +308,30 @@ void PictureButtonTest::defaultFrameRepaintsWhenFocusMoves()
     other->setFocus();
     QVERIFY(!defaultButton->showsDefaultFrame());
     QTRY_VERIFY(paints > 0);
+}
+
+// A button deleted while it has the focus gives the focus up in Qt's own
+// widget destructor, after its own part is gone: its focus handler must
+// be gone by then too (the sanitized build stops on a handler that runs
+// on the half-destroyed button). The default button left gets its frame
+// back.
+void PictureButtonTest::focusedButtonDeleted()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *remaining = new PictureButton(&window);
+    auto *deleted = new PictureButton(&window);
+    for (PictureButton *button : {remaining, deleted}) {
+        button->setDefault(true);
+        layout->addWidget(button);
+    }
+    showActive(window);
+    deleted->setFocus();
+    QVERIFY(!remaining->showsDefaultFrame());
+
+    delete deleted;
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QVERIFY(remaining->showsDefaultFrame());
 }
 
 // A button cut to an ellipse shows its focus as a dotted ring round the

@@ -3,6 +3,7 @@
 
 #include "app/windowing/first_paint.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +21,18 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override { ++paints; }
 };
+
+constexpr int kBrokenProgramBound = 20000;  // ms
+
+// Runs the event loop until it has nothing left to do and is about to
+// wait: when the work is done, if it is due.
+void runUntilTheLoopWaits()
+{
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                     &QEventLoop::quit);
+    loop.exec();
+}
 
 }  // namespace
 
@@ -44,22 +57,23 @@ void FirstPaintTest::runsOnceAfterTheFirstPaint()
         paintsBeforeRun = window.paints;
         loop.quit();
     });
-    const auto runLoop = [&loop] {
-        QTimer::singleShot(200, &loop, &QEventLoop::quit);
-        loop.exec();
-    };
-    runLoop();
+    runUntilTheLoopWaits();
     QCOMPARE(runs, 0);
 
     window.show();
-    runLoop();
+    // Until the work has run; the bound only stops a broken program.
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bound.start(kBrokenProgramBound);
+    loop.exec();
     QCOMPARE(runs, 1);
     QCOMPARE(paintsBeforeRun, 1);
 
     window.hide();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    runLoop();
+    runUntilTheLoopWaits();
     QCOMPARE(runs, 1);
 }
 

@@ -1,6 +1,5 @@
 #include "autotests/windows/e2e/desktop.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QPixmap>
@@ -172,24 +171,6 @@ QString russianKeymap()
            "  xkb_symbols { include \"pc+us+inet(evdev)\"\n%1  };\n"
            "  xkb_geometry { include \"pc(pc105)\" };\n"
            "};\n"_s.arg(keys);
-}
-
-bool sameArea(const QImage &a, const QImage &b, const QRect &area)
-{
-    return a.copy(area) == b.copy(area);
-}
-
-bool showsSomething(const QImage &image, const QRect &area)
-{
-    const QImage part = image.copy(area);
-    const QRgb first = part.pixel(0, 0);
-    for (int y = 0; y < part.height(); ++y) {
-        for (int x = 0; x < part.width(); ++x) {
-            if (part.pixel(x, y) != first)
-                return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -396,42 +377,6 @@ std::optional<quint64> windowAt(QPoint screen)
 QImage grabScreen()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-std::optional<QImage> grabSettledScreen(const QRect &area)
-{
-    QImage previous = grabScreen();
-    QImage settled;
-    const bool done = waitFor([&] {
-        const QImage current = grabScreen();
-        const bool same = showsSomething(current, area) && sameArea(previous, current, area);
-        previous = current;
-        if (same)
-            settled = current;
-        return same;
-    });
-    if (!done)
-        return std::nullopt;
-    return settled;
-}
-
-std::optional<QString> copiedText(const std::function<bool()> &copy)
-{
-    // The test cannot take the clipboard itself (it has seen no user event
-    // whose time the X server would accept), so it waits for the program
-    // to take it: every copy there is a new owner here.
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    int copies = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(clipboard, &QClipboard::changed, clipboard, [&copies](QClipboard::Mode mode) {
-            if (mode == QClipboard::Clipboard)
-                ++copies;
-        });
-    const bool copied = copy() && waitFor([&copies] { return copies > 0; });
-    QObject::disconnect(counting);
-    if (!copied)
-        return std::nullopt;
-    return clipboard->text(QClipboard::Clipboard);
 }
 
 QStringList namedTopLevelWindows()

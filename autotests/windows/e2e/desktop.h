@@ -2,8 +2,8 @@
 
 // The user's side of the X server the test runs on: finding windows,
 // moving the mouse, pressing keys and typing through xdotool, reading the
-// screen and the clipboard from the test's own connection. Knows nothing
-// of the program under test.
+// screen from the test's own connection (the clipboard: clipboard.h).
+// Knows nothing of the program under test.
 //
 // Every wait here is bounded and polls for a state, never for an amount
 // of time: a wait that runs out answers "not found", and the test fails
@@ -117,14 +117,6 @@ std::optional<quint64> windowAt(QPoint screen);
 
 // The whole screen as the user sees it.
 QImage grabScreen();
-
-// Grabs the screen until the area shows something (not all one colour)
-// and two grabs in a row agree on it, so the painting is done.
-std::optional<QImage> grabSettledScreen(const QRect &area);
-
-// Runs `copy` (keys that make the program copy something) and waits for
-// the program to put it on the clipboard; then reads it from there.
-std::optional<QString> copiedText(const std::function<bool()> &copy);
 
 // Mapped, named top-level windows on the whole display (any client).
 QStringList namedTopLevelWindows();

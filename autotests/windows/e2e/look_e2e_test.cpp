@@ -1,8 +1,9 @@
 // What the user sees of the real program on a bare X server: the rounded
 // windows over the black desktop, clicks in the cut-away parts going
-// nowhere, the main, sponsor and About windows pixel for pixel as their
-// approved pictures (autotests/windows/approved/, taken in-process by
-// window_pictures_test), and the exit switch.
+// nowhere, the main, sponsor, test and About windows pixel for pixel as
+// their approved pictures (autotests/windows/approved/, taken in-process
+// by window_pictures_test), and the exit switch. A window counts as
+// painted once it shows its picture, never after a wait.
 //
 // With VELARIN_SHOTS_DIR set to a folder, the walk through the windows
 // also leaves a screenshot of each of the five there (main, sponsor, test,
@@ -60,32 +61,59 @@ ShapedWindow resultsShape()
             {{280, 240}, {280, 2}, {2, 240}, {557, 240}, {280, 479}}};
 }
 
-// The screen once the window has painted; kept as a PNG when asked for.
-std::optional<QImage> look(const XWindow &window, const QString &shotName)
+// Kept as a PNG when asked for.
+void keepShot(const QImage &screen, const QString &shotName)
 {
-    std::optional<QImage> screen = grabSettledScreen(window.geometry);
     const QString folder = qEnvironmentVariable("VELARIN_SHOTS_DIR");
-    if (screen && !folder.isEmpty() && QDir().mkpath(folder))
-        screen->save(QDir(folder).filePath(shotName + u".png"_s));
-    return screen;
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        screen.save(QDir(folder).filePath(shotName + u".png"_s));
 }
 
 const QString kMismatchFolder = QStringLiteral(VELARIN_PICTURE_MISMATCHES);
 
+// What a shaped window's approved picture has where the window is cut
+// away: the black desktop it was taken over. Over another window, the
+// screen shows that window there instead.
+enum class CutAway { Black, ShowsWindowBeneath };
+
+// The window's area of the screen as its approved picture would show it:
+// black wherever the picture is, which is where the window beneath shows
+// through (and where the window itself draws black).
+QImage blackWhereApprovedIsBlack(QImage shown, const QImage &approved)
+{
+    if (shown.size() != approved.size())
+        return shown;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (approved.pixel(x, y) == qRgb(0, 0, 0))
+                shown.setPixel(x, y, qRgb(0, 0, 0));
+        }
+    }
+    return shown;
+}
+
 // Waits until the window has the keyboard focus (the program gives it
 // where no window manager does) and its area of the screen shows the
-// approved picture. Empty when it does;
-// otherwise what differs in the last grab.
-QString differenceFromApproved(const XWindow &window, const QString &picture)
+// approved picture: that is when it is painted and done. Empty when it
+// does, with the whole screen then in `screen`; otherwise what differs in
+// the last grab.
+QString differenceFromApproved(const XWindow &window, const QString &picture, QImage *screen = nullptr,
+                               CutAway cutAway = CutAway::Black)
 {
     if (!waitForFocus(window.id))
         return u"the window never gets the keyboard focus"_s;
     const QImage approved = approvedPicture(picture);
+    QImage whole;
     QImage shown;
     waitFor([&] {
-        shown = grabScreen().copy(window.geometry);
+        whole = grabScreen();
+        shown = whole.copy(window.geometry);
+        if (cutAway == CutAway::ShowsWindowBeneath)
+            shown = blackWhereApprovedIsBlack(shown, approved);
         return shown == approved;
     });
+    if (screen)
+        *screen = whole;
     return velarin::testing::differenceFromApproved(shown, picture, kMismatchFolder);
 }
 
@@ -159,49 +187,62 @@ void LookTest::roundedWindowsOverTheDesktop()
     QVERIFY2(run.start(), qPrintable(run.problem()));
     const XWindow &main = run.mainWindow();
 
-    std::optional<QImage> screen = look(main, u"1-main"_s);
-    QVERIFY2(screen, "the main window never finished painting");
-    QCOMPARE(shapeProblems(desktop, *screen, main, mainShape()), QString());
-    QCOMPARE(differenceFromApproved(main, u"main-first-shown"_s), QString());
+    QImage screen;
+    QCOMPARE(differenceFromApproved(main, u"main-first-shown"_s, &screen), QString());
+    keepShot(screen, u"1-main"_s);
+    QCOMPARE(shapeProblems(desktop, screen, main, mainShape()), QString());
 
     const std::optional<XWindow> sponsor = user.clickFor(main, layout::kInfoButton, layout::kSponsorWindow);
     QVERIFY2(sponsor, qPrintable(user.problem()));
-    QVERIFY(look(*sponsor, u"2-sponsor"_s));
-    QCOMPARE(differenceFromApproved(*sponsor, u"sponsor-first-shown"_s), QString());
+    QCOMPARE(differenceFromApproved(*sponsor, u"sponsor-first-shown"_s, &screen), QString());
+    keepShot(screen, u"2-sponsor"_s);
     QVERIFY(click(sponsor->at(layout::kLeaveButton)));
     QVERIFY2(user.waitUntilGone(*sponsor), qPrintable(user.problem()));
 
     // A click inside the information button's square but outside its disc
     // does nothing: the start button, clicked next, still answers (a
-    // sponsor window opened by the first click would have taken it).
+    // sponsor window opened by the first click would have taken it). The
+    // main window, painted again where the sponsor window was, is what the
+    // test window goes over.
     QVERIFY(click(main.at(layout::kInfoButtonCorner)));
-    const std::optional<QImage> beneathTest = grabSettledScreen(main.geometry);
-    QVERIFY(beneathTest);
+    QImage beneathTest;
+    QCOMPARE(differenceFromApproved(main, u"main-first-shown"_s, &beneathTest), QString());
     const std::optional<XWindow> test = user.openTestWindow();
     QVERIFY2(test, qPrintable(user.problem()));
     for (const XWindow &window : visibleWindows(run.pid()))
         QVERIFY2(window.name != layout::kSponsorWindow, "the click outside the disc opened the window");
 
-    screen = look(*test, u"3-test"_s);
-    QVERIFY2(screen, "the test window never finished painting");
-    QCOMPARE(shapeProblems(*beneathTest, *screen, *test, testShape()), QString());
-    QCOMPARE(screen->pixel(test->at(350, 2)), kGreen);
+    QCOMPARE(differenceFromApproved(*test, u"test-first-shown"_s, &screen, CutAway::ShowsWindowBeneath), QString());
+    keepShot(screen, u"3-test"_s);
+    QCOMPARE(shapeProblems(beneathTest, screen, *test, testShape()), QString());
+    QCOMPARE(screen.pixel(test->at(350, 2)), kGreen);
 
     const std::optional<XWindow> about = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
     QVERIFY2(about, qPrintable(user.problem()));
-    QVERIFY(look(*about, u"4-about"_s));
-    QCOMPARE(differenceFromApproved(*about, u"about-first-shown"_s), QString());
+    QCOMPARE(differenceFromApproved(*about, u"about-first-shown"_s, &screen), QString());
+    keepShot(screen, u"4-about"_s);
     QVERIFY(click(about->at(layout::kAboutOkButton)));
     QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
 
-    const std::optional<QImage> beneathResults = grabSettledScreen(test->geometry);
-    QVERIFY(beneathResults);
+    // The test window, painted again where the About window was, its About
+    // button now focused, is what the results window goes over.
+    QImage beneathResults;
+    QCOMPARE(differenceFromApproved(*test, u"test-about-focused"_s, &beneathResults, CutAway::ShowsWindowBeneath),
+             QString());
     const std::optional<XWindow> results = user.openResults(*test);
     QVERIFY2(results, qPrintable(user.problem()));
-    screen = look(*results, u"5-results"_s);
-    QVERIFY2(screen, "the results window never finished painting");
-    QCOMPARE(shapeProblems(*beneathResults, *screen, *results, resultsShape()), QString());
-    QCOMPARE(screen->pixel(results->at(280, 2)), kBlue);
+    // No approved picture has this run's results in the fields: the window
+    // is done once its shape and its top band show.
+    QString problems;
+    const bool shaped = waitFor([&] {
+        screen = grabScreen();
+        problems = shapeProblems(beneathResults, screen, *results, resultsShape());
+        if (screen.pixel(results->at(280, 2)) != kBlue)
+            problems += u"the top band is not blue"_s;
+        return problems.isEmpty();
+    });
+    keepShot(screen, u"5-results"_s);
+    QVERIFY2(shaped, qPrintable(problems));
 
     QVERIFY(click(results->at(layout::kResultsExitButton)));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
@@ -222,7 +263,7 @@ void LookTest::exitSwitchReleasedOutsideStaysOn()
     User user(run);
     QVERIFY2(run.start(), qPrintable(run.problem()));
     const XWindow &main = run.mainWindow();
-    QVERIFY2(grabSettledScreen(main.geometry), "the main window never finished painting");
+    QCOMPARE(differenceFromApproved(main, u"main-first-shown"_s), QString());
     QVERIFY2(!lampLit(main), "the switch starts on");
 
     // Held down, the switch shows its lamp; released off it, it stays on.
@@ -259,13 +300,14 @@ void LookTest::qtOptionsChangeNothing()
         User user(run);
         QVERIFY2(run.start(arguments), qPrintable(run.problem()));
         const XWindow &main = run.mainWindow();
-        const std::optional<QImage> mainLook = grabSettledScreen(main.geometry);
-        QVERIFY2(mainLook, "the main window never finished painting");
+        QImage mainLook;
+        QCOMPARE(differenceFromApproved(main, u"main-first-shown"_s, &mainLook), QString());
         const std::optional<XWindow> test = user.openTestWindow();
         QVERIFY2(test, qPrintable(user.problem()));
-        const std::optional<QImage> testLook = grabSettledScreen(test->geometry);
-        QVERIFY2(testLook, "the test window never finished painting");
-        looks << mainLook->copy(main.geometry) << testLook->copy(test->geometry);
+        QImage testLook;
+        QCOMPARE(differenceFromApproved(*test, u"test-first-shown"_s, &testLook, CutAway::ShowsWindowBeneath),
+                 QString());
+        looks << mainLook.copy(main.geometry) << testLook.copy(test->geometry);
         places << main.geometry << test->geometry;
         QVERIFY(click(test->at(layout::kTestExitButton)));
         QCOMPARE(run.waitForExit(), std::optional<int>(0));

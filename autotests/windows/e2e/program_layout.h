@@ -66,6 +66,10 @@ inline constexpr QPoint kAboutPosition{245, 155};
 inline constexpr QPoint kAboutOkButton{149, 220};
 inline constexpr QPoint kDeveloperLabel{100, 160};
 
+// Error box: its text starts beside the stop icon (the box's 12-px margin,
+// the 32-px icon, 12 px between), the first line 18 px down.
+inline constexpr QPoint kErrorTextStart{12 + 32 + 12 + 1, 18};
+
 // Sponsor information window, client area 536 x 349.
 inline constexpr QSize kSponsorSize{536, 349};
 inline constexpr QPoint kShopButton{108, 312};

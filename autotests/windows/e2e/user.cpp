@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "autotests/windows/e2e/clipboard.h"
 #include "autotests/windows/e2e/program_layout.h"
 #include "results/cp1251.h"
 
@@ -10,10 +11,6 @@ namespace velarin::testing {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// How far down the error box its text's first line runs: below the box's
-// margin, beside the stop icon.
-constexpr int kErrorTextFirstLine = 18;
 
 }  // namespace
 
@@ -86,7 +83,7 @@ std::optional<XWindow> User::openResults(const XWindow &testWindow)
 
 std::optional<QString> User::fieldText(const XWindow &window, QPoint field)
 {
-    std::optional<QString> text = copiedText([&] {
+    std::optional<QString> text = copiedText(m_run.mainWindow().id, [&] {
         return click(window.at(field)) && press(window, {u"ctrl+a"_s, u"ctrl+c"_s});
     });
     if (!text)
@@ -111,14 +108,14 @@ std::optional<XWindow> User::waitForMessage()
 
 std::optional<QString> User::errorBoxText(const XWindow &box)
 {
-    // The box's text can be selected with the mouse: a triple click on
-    // its first line takes the whole paragraph, Ctrl+C copies it.
-    const QPoint firstLine = box.at(box.geometry.width() / 2, kErrorTextFirstLine);
-    std::optional<QString> copied = copiedText([&] {
-        return xdotool({u"mousemove"_s, QString::number(firstLine.x()), QString::number(firstLine.y()), u"click"_s,
-                        u"--repeat"_s, u"3"_s, u"1"_s})
-            && press(box, {u"ctrl+c"_s});
-    });
+    // The box's text can be selected with the mouse: dragged from before
+    // its first letter to below and right of its end, which takes every
+    // line; Ctrl+C copies it. A drag means the same however slowly its
+    // events come, where a triple click is one only if they come fast.
+    const QPoint from = box.at(layout::kErrorTextStart);
+    const QPoint to = box.at(box.geometry.width() - 2, box.geometry.height() - 2);
+    std::optional<QString> copied = copiedText(
+        m_run.mainWindow().id, [&] { return testing::press(from) && release(to) && press(box, {u"ctrl+c"_s}); });
     if (!copied)
         fail(u"nothing could be copied from the box \""_s + box.name + u"\""_s);
     return copied;
