@@ -33,10 +33,13 @@ scratch=$(mktemp -d)
 wm_pid=
 cleanup() {
     # The window manager runs in a process group of its own, with its
-    # session bus if it has one. Its home goes once all of the group has
-    # ended: until then mutter may still be writing its shader cache there.
+    # session bus if it has one. Killed outright: fluxbox, asked to end
+    # while it starts, can lock up in its own signal handler and never
+    # end. Its home goes once all of the group has ended: until then
+    # mutter may still be writing its shader cache there.
     if [ -n "$wm_pid" ]; then
-        kill -- "-$wm_pid" 2>/dev/null || true
+        kill -KILL -- "-$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
         while kill -0 -- "-$wm_pid" 2>/dev/null; do sleep 0.05; done
     fi
     kill "$xvfb_pid" 2>/dev/null || true
@@ -62,18 +65,19 @@ unset WAYLAND_DISPLAY
 # a window mapped after that. Some announce themselves before they take
 # over the root window: xfwm4 then finds a window that came meanwhile
 # already mapped, frames it as one of the session's, and does not give it
-# the keyboard.
+# the keyboard. Each wait ends at what it waits for; the deadline only
+# says when to give up on a window manager that hangs, and is long enough
+# for one that starts slowly on a machine busy to the last core.
 wm_ready() {
-    local announced=
-    for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { announced=1; break; }
-        kill -0 "$wm_pid" 2>/dev/null || return 1
+    local deadline=$((SECONDS + 60))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "$wm_pid" 2>/dev/null || { echo "$wm ended as it started" >&2; return 1; }
+        [ "$SECONDS" -lt "$deadline" ] || { echo "$wm never announced itself" >&2; return 1; }
         sleep 0.05
     done
-    [ -n "$announced" ] || return 1
     xmessage -title with-xvfb-probe probe >/dev/null 2>&1 &
     local probe=$! managed=1 id
-    for _ in $(seq 200); do
+    while [ "$SECONDS" -lt "$deadline" ]; do
         id=$(xdotool search --name '^with-xvfb-probe$' 2>/dev/null | head -n 1)
         if [ -n "$id" ] && xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state'; then
             managed=0
@@ -83,6 +87,7 @@ wm_ready() {
     done
     kill "$probe" 2>/dev/null || true
     wait "$probe" 2>/dev/null || true
+    [ "$managed" = 0 ] || echo "$wm took on no window${id:+ (the probe, $id, stayed unmanaged)}" >&2
     return "$managed"
 }
 
