@@ -63,6 +63,16 @@ bool HeardSteps::focusOn(const QString &name)
     return m_reader.waitForFocusOn(m_mark, name) || fail(m_name + u": Orca's focus never reached "_s + name);
 }
 
+bool HeardSteps::walk(const XWindow &window, std::initializer_list<KeyStep> steps)
+{
+    for (const KeyStep &keyStep : steps) {
+        step(keyStep.name);
+        if (!press(window, {keyStep.key}) || !hear(keyStep.heard, keyStep.expected))
+            return false;
+    }
+    return true;
+}
+
 bool HeardSteps::fail(const QString &problem)
 {
     m_problem = problem + u"; it said: "_s + m_reader.utterancesSince(m_mark).join(u" | "_s);

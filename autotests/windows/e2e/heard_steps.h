@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 #include "autotests/windows/e2e/screen_reader.h"
 #include "autotests/windows/e2e/user.h"
@@ -25,6 +26,15 @@ Heard beginning(const QString &start, const QStringList &then = {});
 // One that is just these words, give or take a final full stop (as
 // "checked", which "not checked" must not pass for).
 Heard just(const QString &words);
+
+// A step of one key: its name, the key, and what Orca must say then.
+struct KeyStep
+{
+    QString name;
+    QString key;
+    Heard heard;
+    QString expected;
+};
 
 class HeardSteps
 {
@@ -44,6 +54,9 @@ public:
     // Waits until Orca takes the focus, in this step, to the named object
     // (it says nothing of an empty text field).
     bool focusOn(const QString &name);
+    // Takes the steps in the window one after the other, up to the first
+    // that Orca does not answer as it must.
+    bool walk(const XWindow &window, std::initializer_list<KeyStep> steps);
 
     const QString &problem() const { return m_problem; }
 

@@ -77,18 +77,14 @@ void ScreenReaderTest::testRoadHeardByKeyboard()
     const XWindow main = run.mainWindow();
     QVERIFY2(journey.hear(saying({u"Информация"_s, u"push button"_s}), u"the information button"_s),
              qPrintable(journey.problem()));
-    journey.step(u"Tab"_s);
-    QVERIFY2(pressAndHear(main, {u"Tab"_s}, saying({u"Запуск"_s, u"push button"_s}), u"the start button"_s),
-             qPrintable(journey.problem()));
-    journey.step(u"Tab to the exit switch"_s);
-    QVERIFY2(pressAndHear(main, {u"Tab"_s}, saying({u"ВЫХОД check box not checked"_s}),
-                          u"the exit switch as a check box, off"_s),
-             qPrintable(journey.problem()));
-    journey.step(u"Tab round to the start"_s);
-    QVERIFY2(pressAndHear(main, {u"Tab"_s}, saying({u"Информация"_s, u"push button"_s}), u"the information button"_s),
-             qPrintable(journey.problem()));
-    journey.step(u"Tab"_s);
-    QVERIFY2(pressAndHear(main, {u"Tab"_s}, saying({u"Запуск"_s, u"push button"_s}), u"the start button"_s),
+    const KeyStep toStart{u"Tab"_s, u"Tab"_s, saying({u"Запуск"_s, u"push button"_s}), u"the start button"_s};
+    QVERIFY2(journey.walk(main,
+                          {toStart,
+                           {u"Tab to the exit switch"_s, u"Tab"_s, saying({u"ВЫХОД check box not checked"_s}),
+                            u"the exit switch as a check box, off"_s},
+                           {u"Tab round to the start"_s, u"Tab"_s, saying({u"Информация"_s, u"push button"_s}),
+                            u"the information button"_s},
+                           toStart}),
              qPrintable(journey.problem()));
 
     // The test window, by the title it shows; the statements as the focus
@@ -101,32 +97,21 @@ void ScreenReaderTest::testRoadHeardByKeyboard()
              qPrintable(journey.problem()));
     QVERIFY2(journey.hear(beginning(u"ИНСТРУКЦИЯ: внимательно читайте"_s), u"the list by the instruction"_s),
              qPrintable(journey.problem()));
-    journey.step(u"Down"_s);
-    QVERIFY2(pressAndHear(*test, {u"Down"_s}, row(1, false), u"the second statement, not ticked"_s),
-             qPrintable(journey.problem()));
-    journey.step(u"Space"_s);
-    QVERIFY2(pressAndHear(*test, {u"space"_s}, just(u"checked"_s), u"\"checked\""_s), qPrintable(journey.problem()));
-    journey.step(u"Space again"_s);
-    QVERIFY2(pressAndHear(*test, {u"space"_s}, just(u"not checked"_s), u"\"not checked\""_s),
-             qPrintable(journey.problem()));
-    journey.step(u"Down"_s);
-    QVERIFY2(pressAndHear(*test, {u"Down"_s}, row(2, false), u"the third statement, not ticked"_s),
-             qPrintable(journey.problem()));
-    journey.step(u"Space"_s);
-    QVERIFY2(pressAndHear(*test, {u"space"_s}, just(u"checked"_s), u"\"checked\""_s), qPrintable(journey.problem()));
-    journey.step(u"Up"_s);
-    QVERIFY2(pressAndHear(*test, {u"Up"_s}, row(1, false), u"the second statement, unticked again"_s),
-             qPrintable(journey.problem()));
-    journey.step(u"Down"_s);
-    QVERIFY2(pressAndHear(*test, {u"Down"_s}, row(2, true), u"the third statement, ticked"_s),
+    const KeyStep tick{u"Space"_s, u"space"_s, just(u"checked"_s), u"\"checked\""_s};
+    QVERIFY2(journey.walk(*test,
+                          {{u"Down"_s, u"Down"_s, row(1, false), u"the second statement, not ticked"_s},
+                           tick,
+                           {u"Space again"_s, u"space"_s, just(u"not checked"_s), u"\"not checked\""_s},
+                           {u"Down"_s, u"Down"_s, row(2, false), u"the third statement, not ticked"_s},
+                           tick,
+                           {u"Up"_s, u"Up"_s, row(1, false), u"the second statement, unticked again"_s},
+                           {u"Down"_s, u"Down"_s, row(2, true), u"the third statement, ticked"_s}}),
              qPrintable(journey.problem()));
 
     // The About window and its text, and back.
-    journey.step(u"Tab"_s);
-    QVERIFY2(pressAndHear(*test, {u"Tab"_s}, saying({u"РЕЗУЛЬТАТЫ"_s, u"push button"_s}), u"the results button"_s),
-             qPrintable(journey.problem()));
-    journey.step(u"Tab"_s);
-    QVERIFY2(pressAndHear(*test, {u"Tab"_s}, saying({u"О ПРОГРАММЕ"_s, u"push button"_s}), u"the About button"_s),
+    QVERIFY2(journey.walk(*test,
+                          {{u"Tab"_s, u"Tab"_s, saying({u"РЕЗУЛЬТАТЫ"_s, u"push button"_s}), u"the results button"_s},
+                           {u"Tab"_s, u"Tab"_s, saying({u"О ПРОГРАММЕ"_s, u"push button"_s}), u"the About button"_s}}),
              qPrintable(journey.problem()));
     journey.step(u"Return on the About button"_s);
     QVERIFY2(journey.press(*test, {u"Return"_s}), qPrintable(journey.problem()));
@@ -140,14 +125,14 @@ void ScreenReaderTest::testRoadHeardByKeyboard()
                           u"the About window and its text"_s),
              qPrintable(journey.problem()));
     QVERIFY2(journey.hear(saying({u"OK"_s, u"push button"_s}), u"the OK button"_s), qPrintable(journey.problem()));
-    journey.step(u"Return on OK"_s);
-    QVERIFY2(
-        pressAndHear(*about, {u"Return"_s}, saying({u"О ПРОГРАММЕ"_s, u"push button"_s}), u"the About button again"_s),
-        qPrintable(journey.problem()));
-    journey.step(u"Shift+Tab"_s);
-    QVERIFY2(
-        pressAndHear(*test, {u"shift+Tab"_s}, saying({u"РЕЗУЛЬТАТЫ"_s, u"push button"_s}), u"the results button"_s),
-        qPrintable(journey.problem()));
+    QVERIFY2(journey.walk(*about,
+                          {{u"Return on OK"_s, u"Return"_s, saying({u"О ПРОГРАММЕ"_s, u"push button"_s}),
+                            u"the About button again"_s}}),
+             qPrintable(journey.problem()));
+    QVERIFY2(journey.walk(*test,
+                          {{u"Shift+Tab"_s, u"shift+Tab"_s, saying({u"РЕЗУЛЬТАТЫ"_s, u"push button"_s}),
+                            u"the results button"_s}}),
+             qPrintable(journey.problem()));
 
     // The results window, by its title; the fields with their captions
     // and values.
@@ -218,11 +203,9 @@ void ScreenReaderTest::testRoadHeardByKeyboard()
              qPrintable(journey.problem()));
 
     // Out through the exit button.
-    journey.step(u"Tab"_s);
-    QVERIFY2(pressAndHear(*results, {u"Tab"_s}, saying({u"СПРАВКА"_s, u"push button"_s}), u"the help button"_s),
-             qPrintable(journey.problem()));
-    journey.step(u"Tab"_s);
-    QVERIFY2(pressAndHear(*results, {u"Tab"_s}, saying({u"ВЫХОД"_s, u"push button"_s}), u"the exit button"_s),
+    QVERIFY2(journey.walk(*results,
+                          {{u"Tab"_s, u"Tab"_s, saying({u"СПРАВКА"_s, u"push button"_s}), u"the help button"_s},
+                           {u"Tab"_s, u"Tab"_s, saying({u"ВЫХОД"_s, u"push button"_s}), u"the exit button"_s}}),
              qPrintable(journey.problem()));
     journey.step(u"Return on the exit button"_s);
     QVERIFY2(journey.press(*results, {u"Return"_s}), qPrintable(journey.problem()));
