@@ -39,6 +39,12 @@ Heard row(int row, bool ticked)
     return saying({statement(row), ticked ? u"check box checked"_s : u"check box not checked"_s});
 }
 
+// Tab onto a button, which Orca reads by its name.
+KeyStep tabTo(const QString &button, const QString &expected)
+{
+    return {u"Tab"_s, u"Tab"_s, saying({button, u"push button"_s}), expected};
+}
+
 }  // namespace
 
 class ScreenReaderTest : public QObject
@@ -77,7 +83,7 @@ void ScreenReaderTest::testRoadHeardByKeyboard()
     const XWindow main = run.mainWindow();
     QVERIFY2(journey.hear(saying({u"Информация"_s, u"push button"_s}), u"the information button"_s),
              qPrintable(journey.problem()));
-    const KeyStep toStart{u"Tab"_s, u"Tab"_s, saying({u"Запуск"_s, u"push button"_s}), u"the start button"_s};
+    const KeyStep toStart = tabTo(u"Запуск"_s, u"the start button"_s);
     QVERIFY2(journey.walk(main,
                           {toStart,
                            {u"Tab to the exit switch"_s, u"Tab"_s, saying({u"ВЫХОД check box not checked"_s}),
@@ -109,10 +115,10 @@ void ScreenReaderTest::testRoadHeardByKeyboard()
              qPrintable(journey.problem()));
 
     // The About window and its text, and back.
-    QVERIFY2(journey.walk(*test,
-                          {{u"Tab"_s, u"Tab"_s, saying({u"РЕЗУЛЬТАТЫ"_s, u"push button"_s}), u"the results button"_s},
-                           {u"Tab"_s, u"Tab"_s, saying({u"О ПРОГРАММЕ"_s, u"push button"_s}), u"the About button"_s}}),
-             qPrintable(journey.problem()));
+    QVERIFY2(
+        journey.walk(*test,
+                     {tabTo(u"РЕЗУЛЬТАТЫ"_s, u"the results button"_s), tabTo(u"О ПРОГРАММЕ"_s, u"the About button"_s)}),
+        qPrintable(journey.problem()));
     journey.step(u"Return on the About button"_s);
     QVERIFY2(journey.press(*test, {u"Return"_s}), qPrintable(journey.problem()));
     const std::optional<XWindow> about = user.waitFor(layout::kAboutWindow);
@@ -186,9 +192,7 @@ void ScreenReaderTest::testRoadHeardByKeyboard()
     for (const QString &field : {u"возраст"_s, u"пол"_s, u"профессия"_s}) {
         QVERIFY2(journey.press(*results, {u"Tab"_s}) && journey.focusOn(field), qPrintable(journey.problem()));
     }
-    journey.step(u"Tab to the save button"_s);
-    QVERIFY2(pressAndHear(*results, {u"Tab"_s}, saying({u"СОХРАНИТЬ"_s, u"push button"_s}), u"the save button"_s),
-             qPrintable(journey.problem()));
+    QVERIFY2(journey.walk(*results, {tabTo(u"СОХРАНИТЬ"_s, u"the save button"_s)}), qPrintable(journey.problem()));
     const QString confirmation = u"Ваши результаты сохранены в файле Анна.lst в папке программы"_s;
     journey.step(u"Return on the save button"_s);
     QVERIFY2(journey.press(*results, {u"Return"_s}), qPrintable(journey.problem()));
@@ -203,10 +207,9 @@ void ScreenReaderTest::testRoadHeardByKeyboard()
              qPrintable(journey.problem()));
 
     // Out through the exit button.
-    QVERIFY2(journey.walk(*results,
-                          {{u"Tab"_s, u"Tab"_s, saying({u"СПРАВКА"_s, u"push button"_s}), u"the help button"_s},
-                           {u"Tab"_s, u"Tab"_s, saying({u"ВЫХОД"_s, u"push button"_s}), u"the exit button"_s}}),
-             qPrintable(journey.problem()));
+    QVERIFY2(
+        journey.walk(*results, {tabTo(u"СПРАВКА"_s, u"the help button"_s), tabTo(u"ВЫХОД"_s, u"the exit button"_s)}),
+        qPrintable(journey.problem()));
     journey.step(u"Return on the exit button"_s);
     QVERIFY2(journey.press(*results, {u"Return"_s}), qPrintable(journey.problem()));
     QCOMPARE(run.waitForExit(), std::optional<int>(0));
