@@ -205,6 +205,11 @@ std::optional<XWindow> describeWindow(quint64 id)
     return described;
 }
 
+XWindow asItStands(const XWindow &window)
+{
+    return describeWindow(window.id).value_or(window);
+}
+
 bool xdotool(const QStringList &arguments, QString *output)
 {
     return runTool(u"xdotool"_s, arguments, output);
@@ -287,6 +292,11 @@ bool centredOnScreen(const XWindow &window)
     const QRect area = availableArea();
     const QPoint offset = window.frame.center() - area.center();
     return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1 && area.contains(window.frame);
+}
+
+Placed frameAt(QPoint topLeft)
+{
+    return [topLeft](const XWindow &window) { return window.frame.topLeft() == topLeft; };
 }
 
 bool offTaskbars(const XWindow &window)

@@ -53,6 +53,11 @@ QRect availableArea();
 // inside it.
 bool centredOnScreen(const XWindow &window);
 
+// Where a window must stand, as a test sees it.
+using Placed = std::function<bool(const XWindow &)>;
+// Whether its frame's top-left corner is at `topLeft`.
+Placed frameAt(QPoint topLeft);
+
 // Whether the window asks to stay off taskbars and pagers, and the window
 // manager has kept that (_NET_WM_STATE_SKIP_TASKBAR, _SKIP_PAGER).
 bool offTaskbars(const XWindow &window);
@@ -66,6 +71,9 @@ QList<XWindow> visibleWindows(qint64 pid);
 
 // The window with this id as the X server has it now, mapped or not.
 std::optional<XWindow> describeWindow(quint64 id);
+// The window as it stands now: a window manager may have framed it, and
+// the program put it right, since it was last looked at.
+XWindow asItStands(const XWindow &window);
 
 // Waits until the process shows a window named `name` other than those in
 // `besides`; nullopt when none comes.

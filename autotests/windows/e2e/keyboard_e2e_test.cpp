@@ -59,21 +59,6 @@ QString sponsorPartnerPage()
     return u"http://"_s + sponsorHost() + u"/partner.phtml?from="_s + partner();
 }
 
-QByteArray where(const XWindow &window)
-{
-    const QRect f = window.frame;
-    const QRect g = window.geometry;
-    return u"frame %1,%2 %3x%4, client %5,%6 %7x%8"_s.arg(f.x())
-        .arg(f.y())
-        .arg(f.width())
-        .arg(f.height())
-        .arg(g.x())
-        .arg(g.y())
-        .arg(g.width())
-        .arg(g.height())
-        .toUtf8();
-}
-
 // Where the window's frame stands now.
 std::optional<QPoint> frameNow(qint64 pid, quint64 id)
 {
@@ -114,20 +99,20 @@ void KeyboardTest::mainAndSponsorWindowsByKeyboard()
     ProgramRun run;
     User user(run);
     QVERIFY2(run.start(), qPrintable(run.problem()));
-    QVERIFY2(centredOnScreen(run.mainWindow()), where(run.mainWindow()));
+    QVERIFY2(user.waitUntilPlaced(run.mainWindow(), centredOnScreen), qPrintable(user.problem()));
     QVERIFY(!run.mainWindow().states.contains(u"_NET_WM_STATE_SKIP_TASKBAR"_s));
 
     // The main window opens with the focus on the information button.
     const std::optional<XWindow> sponsor = user.pressFor(run.mainWindow(), {u"Return"_s}, layout::kSponsorWindow);
     QVERIFY2(sponsor, qPrintable(user.problem()));
-    QVERIFY2(centredOnScreen(*sponsor), where(*sponsor));
+    QVERIFY2(user.waitUntilPlaced(*sponsor, centredOnScreen), qPrintable(user.problem()));
     QVERIFY2(offTaskbars(*sponsor), qPrintable(sponsor->states.join(u' ')));
 
     // The sponsor window opens on its first sponsor button: the message
     // first, the partner page only once it is dismissed.
     const std::optional<XWindow> message = user.pressFor(*sponsor, {u"Return"_s}, layout::kApplicationTitle);
     QVERIFY2(message, qPrintable(user.problem()));
-    QVERIFY2(centredOnScreen(*message), where(*message));
+    QVERIFY2(user.waitUntilPlaced(*message, centredOnScreen), qPrintable(user.problem()));
     QVERIFY2(offTaskbars(*message), qPrintable(message->states.join(u' ')));
     QCOMPARE(run.openedLinks(), QStringList{});
     QVERIFY2(user.dismiss(*message), qPrintable(user.problem()));
@@ -148,7 +133,7 @@ void KeyboardTest::mainAndSponsorWindowsByKeyboard()
     QVERIFY2(user.waitUntilGone(*sponsor), qPrintable(user.problem()));
     const std::optional<XWindow> again = user.pressFor(run.mainWindow(), {u"Return"_s}, layout::kSponsorWindow);
     QVERIFY2(again, qPrintable(user.problem()));
-    QCOMPARE(again->frame.topLeft(), *leftAt);
+    QVERIFY2(user.waitUntilPlaced(*again, frameAt(*leftAt)), qPrintable(user.problem()));
     QVERIFY2(offTaskbars(*again), qPrintable(again->states.join(u' ')));
 
     // Tab to the leave button; Enter there closes the window.
@@ -161,7 +146,7 @@ void KeyboardTest::mainAndSponsorWindowsByKeyboard()
     // crept down at each opening).
     const std::optional<XWindow> third = user.pressFor(run.mainWindow(), {u"Return"_s}, layout::kSponsorWindow);
     QVERIFY2(third, qPrintable(user.problem()));
-    QCOMPARE(third->frame.topLeft(), *leftAt);
+    QVERIFY2(user.waitUntilPlaced(*third, frameAt(*leftAt)), qPrintable(user.problem()));
     QVERIFY(user.press(*third, {u"Escape"_s}));
     QVERIFY2(user.waitUntilGone(*third), qPrintable(user.problem()));
 
@@ -179,7 +164,7 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
     QVERIFY2(run.start(), qPrintable(run.problem()));
     const std::optional<XWindow> test = user.openTestWindow();
     QVERIFY2(test, qPrintable(user.problem()));
-    QVERIFY2(centredOnScreen(*test), where(*test));
+    QVERIFY2(user.waitUntilPlaced(*test, centredOnScreen), qPrintable(user.problem()));
     QVERIFY2(offTaskbars(*test), qPrintable(test->states.join(u' ')));
 
     // The test window has no cancel button: Escape leaves it open (were it
@@ -188,7 +173,7 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
     const std::optional<XWindow> about =
         user.pressFor(*test, {u"Escape"_s, u"Tab"_s, u"Tab"_s, u"Return"_s}, layout::kAboutWindow);
     QVERIFY2(about, qPrintable(user.problem()));
-    QCOMPARE(about->frame.topLeft(), layout::kAboutPosition);
+    QVERIFY2(user.waitUntilPlaced(*about, frameAt(layout::kAboutPosition)), qPrintable(user.problem()));
     QVERIFY2(offTaskbars(*about), qPrintable(about->states.join(u' ')));
     // The About window opens on its OK button: Enter closes it.
     QVERIFY(user.press(*about, {u"Return"_s}));
@@ -201,7 +186,7 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
     const std::optional<XWindow> results =
         user.pressFor(*test, {u"shift+Tab"_s, u"shift+Tab"_s, u"space"_s, u"Return"_s}, layout::kResultsWindow);
     QVERIFY2(results, qPrintable(user.problem()));
-    QVERIFY2(centredOnScreen(*results), where(*results));
+    QVERIFY2(user.waitUntilPlaced(*results, centredOnScreen), qPrintable(user.problem()));
     QVERIFY2(offTaskbars(*results), qPrintable(results->states.join(u' ')));
 
     // The results window opens on the consultation button.
@@ -219,7 +204,7 @@ void KeyboardTest::testAboutAndResultsWindowsByKeyboard()
         *results, {u"Return"_s, u"Escape"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s, u"Return"_s},
         layout::kApplicationTitle);
     QVERIFY2(help, qPrintable(user.problem()));
-    QVERIFY2(centredOnScreen(*help), where(*help));
+    QVERIFY2(user.waitUntilPlaced(*help, centredOnScreen), qPrintable(user.problem()));
     QVERIFY2(offTaskbars(*help), qPrintable(help->states.join(u' ')));
     QVERIFY2(user.dismiss(*help), qPrintable(user.problem()));
     QCOMPARE(run.openedLinks(), QStringList{consultationPage()});
@@ -309,7 +294,7 @@ void KeyboardTest::oneTaskbarEntryBringsBackTheWindowInFront()
     QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
     const std::optional<XWindow> again = user.pressFor(*test, {u"Return"_s}, layout::kAboutWindow);
     QVERIFY2(again, qPrintable(user.problem()));
-    QCOMPARE(again->frame.topLeft(), layout::kAboutPosition);
+    QVERIFY2(user.waitUntilPlaced(*again, frameAt(layout::kAboutPosition)), qPrintable(user.problem()));
     QVERIFY(user.press(*again, {u"Return"_s}));
     QVERIFY2(user.waitUntilGone(*again), qPrintable(user.problem()));
 

@@ -121,8 +121,7 @@ void OutsideTest::destroyedWindowCountsAsClosed()
     const std::optional<XWindow> again = user.pressFor(opened->beneath, {u"Return"_s}, opened->window.name);
     QVERIFY2(again, qPrintable(user.problem()));
     QVERIFY(again->id != opened->window.id);
-    QVERIFY2(inItsPlace(*again),
-             qPrintable(u"%1 at %2, %3"_s.arg(again->name).arg(again->frame.x()).arg(again->frame.y())));
+    QVERIFY2(user.waitUntilPlaced(*again, inItsPlace), qPrintable(user.problem()));
 
     // And the run still ends as the main window closes, whatever is open.
     QVERIFY(destroyFromOutside(run.mainWindow().id));

@@ -168,7 +168,7 @@ void RoadTest::ticksSurviveAboutWindow()
     for (int showing = 0; showing < 2; ++showing) {
         const std::optional<XWindow> about = user.clickFor(*test, layout::kAboutButton, layout::kAboutWindow);
         QVERIFY2(about, qPrintable(user.problem()));
-        QCOMPARE(about->frame.topLeft(), layout::kAboutPosition);
+        QVERIFY2(user.waitUntilPlaced(*about, frameAt(layout::kAboutPosition)), qPrintable(user.problem()));
         QVERIFY(offTaskbars(*about));
         QVERIFY(click(about->at(layout::kAboutOkButton)));
         QVERIFY2(user.waitUntilGone(*about), qPrintable(user.problem()));
@@ -267,7 +267,7 @@ void RoadTest::refusedNamesWriteNothing()
         QVERIFY(click(results->at(layout::kSaveButton)));
         const std::optional<XWindow> error = user.waitForMessage();
         QVERIFY2(error, qPrintable(user.problem()));
-        QVERIFY(centredOnScreen(*error));
+        QVERIFY2(user.waitUntilPlaced(*error, centredOnScreen), qPrintable(user.problem()));
         QVERIFY(offTaskbars(*error));
         const std::optional<QString> text = user.errorBoxText(*error);
         QVERIFY2(text, qPrintable(name + u": "_s + user.problem()));
@@ -300,7 +300,7 @@ void RoadTest::folderNamedInAnOldCodePage()
     QVERIFY(click(results->at(layout::kSaveButton)));
     const std::optional<XWindow> confirmation = user.waitForMessage();
     QVERIFY2(confirmation, qPrintable(user.problem()));
-    QVERIFY(centredOnScreen(*confirmation));
+    QVERIFY2(user.waitUntilPlaced(*confirmation, centredOnScreen), qPrintable(user.problem()));
     QVERIFY2(user.dismiss(*confirmation), qPrintable(user.problem()));
     QCOMPARE(bytesOf(run.programFolderPath() / utf8(u"Ольга.lst"_s)),
              recordFileBytes(recordBlock("Ольга", "", "", "", "9", "44 из 100 баллов")));
@@ -312,7 +312,7 @@ void RoadTest::folderNamedInAnOldCodePage()
     QVERIFY(click(results->at(layout::kSaveButton)));
     const std::optional<XWindow> error = user.waitForMessage();
     QVERIFY2(error, qPrintable(user.problem()));
-    QVERIFY(centredOnScreen(*error));
+    QVERIFY2(user.waitUntilPlaced(*error, centredOnScreen), qPrintable(user.problem()));
     const std::optional<QString> text = user.errorBoxText(*error);
     QVERIFY2(text, qPrintable(user.problem()));
     const QString folder = QDir(run.scratchFolder()).canonicalPath() + u"/\uFFFD\uFFFD\uFFFD\uFFFD"_s;

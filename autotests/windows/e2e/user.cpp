@@ -30,7 +30,7 @@ std::optional<XWindow> User::waitFor(const QString &name)
 
 std::optional<XWindow> User::clickFor(const XWindow &window, QPoint point, const QString &name)
 {
-    if (!click(window.at(point))) {
+    if (!click(asItStands(window).at(point))) {
         fail(u"xdotool could not click"_s);
         return std::nullopt;
     }
@@ -62,6 +62,27 @@ bool User::waitUntilGone(const XWindow &window)
     return fail(u"the window \""_s + window.name + u"\" stayed on the screen"_s);
 }
 
+bool User::waitUntilPlaced(const XWindow &window, const Placed &placed)
+{
+    XWindow now = window;
+    if (testing::waitFor([&] {
+            now = asItStands(window);
+            return placed(now);
+        }))
+        return true;
+    const QRect f = now.frame;
+    const QRect g = now.geometry;
+    return fail(u"the window \"%1\" stayed with its frame at %2,%3 %4x%5, its client at %6,%7 %8x%9"_s.arg(now.name)
+                    .arg(f.x())
+                    .arg(f.y())
+                    .arg(f.width())
+                    .arg(f.height())
+                    .arg(g.x())
+                    .arg(g.y())
+                    .arg(g.width())
+                    .arg(g.height()));
+}
+
 std::optional<XWindow> User::openTestWindow()
 {
     return clickFor(m_run.mainWindow(), layout::kStartButton, layout::kTestWindow);
@@ -71,7 +92,7 @@ bool User::flipRow(const XWindow &testWindow, int row)
 {
     if (row < 0 || row >= layout::kWholeRowsInView)
         return fail(u"row %1 is not in view"_s.arg(row));
-    if (!click(testWindow.at(layout::checkBoxOfRow(row))))
+    if (!click(asItStands(testWindow).at(layout::checkBoxOfRow(row))))
         return fail(u"xdotool could not click"_s);
     return true;
 }
@@ -84,7 +105,7 @@ std::optional<XWindow> User::openResults(const XWindow &testWindow)
 std::optional<QString> User::fieldText(const XWindow &window, QPoint field)
 {
     std::optional<QString> text = copiedText(m_run.mainWindow().id, [&] {
-        return click(window.at(field)) && press(window, {u"ctrl+a"_s, u"ctrl+c"_s});
+        return click(asItStands(window).at(field)) && press(window, {u"ctrl+a"_s, u"ctrl+c"_s});
     });
     if (!text)
         fail(u"nothing was copied from the field at %1, %2"_s.arg(field.x()).arg(field.y()));
@@ -94,7 +115,7 @@ std::optional<QString> User::fieldText(const XWindow &window, QPoint field)
 bool User::typeInto(const XWindow &window, QPoint field, const QString &text)
 {
     // Select all first, so the typing replaces what the field held.
-    if (!click(window.at(field)) || !press(window, {u"ctrl+a"_s, u"BackSpace"_s}))
+    if (!click(asItStands(window).at(field)) || !press(window, {u"ctrl+a"_s, u"BackSpace"_s}))
         return false;
     if (!text.isEmpty() && !typeText(text))
         return fail(u"xdotool could not type "_s + text);
@@ -112,8 +133,9 @@ std::optional<QString> User::errorBoxText(const XWindow &box)
     // its first letter to below and right of its end, which takes every
     // line; Ctrl+C copies it. A drag means the same however slowly its
     // events come, where a triple click is one only if they come fast.
-    const QPoint from = box.at(layout::kErrorTextStart);
-    const QPoint to = box.at(box.geometry.width() - 2, box.geometry.height() - 2);
+    const XWindow standing = asItStands(box);
+    const QPoint from = standing.at(layout::kErrorTextStart);
+    const QPoint to = standing.at(standing.geometry.width() - 2, standing.geometry.height() - 2);
     std::optional<QString> copied = copiedText(
         m_run.mainWindow().id, [&] { return testing::press(from) && release(to) && press(box, {u"ctrl+c"_s}); });
     if (!copied)

@@ -35,6 +35,10 @@ public:
     std::optional<XWindow> pressFor(const XWindow &window, const QStringList &keys, const QString &name);
     // Waits until the window is gone from the screen.
     bool waitUntilGone(const XWindow &window);
+    // Waits until the window stands as `placed` wants. A window manager
+    // may frame a window after mapping it, and the program then puts it
+    // right: how soon depends on how busy the machine is.
+    bool waitUntilPlaced(const XWindow &window, const Placed &placed);
 
     // Main window → test window (the start button).
     std::optional<XWindow> openTestWindow();
