@@ -78,6 +78,7 @@ wm_ready() {
     xmessage -title with-xvfb-probe probe >/dev/null 2>&1 &
     local probe=$! managed=1 id
     while [ "$SECONDS" -lt "$deadline" ]; do
+        kill -0 "$wm_pid" 2>/dev/null || { echo "$wm ended after it announced itself" >&2; break; }
         id=$(xdotool search --name '^with-xvfb-probe$' 2>/dev/null | head -n 1)
         if [ -n "$id" ] && xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state'; then
             managed=0
@@ -87,7 +88,12 @@ wm_ready() {
     done
     kill "$probe" 2>/dev/null || true
     wait "$probe" 2>/dev/null || true
-    [ "$managed" = 0 ] || echo "$wm took on no window${id:+ (the probe, $id, stayed unmanaged)}" >&2
+    if [ "$managed" != 0 ] && kill -0 "$wm_pid" 2>/dev/null; then
+        # Still running: what it is doing, for whoever reads the failure.
+        echo "$wm took on no window${id:+ (the probe, $id, stayed unmanaged);}" \
+            "it is $(grep '^State:' "/proc/$wm_pid/status" 2>/dev/null | cut -f2), waiting in" \
+            "$(cat "/proc/$wm_pid/wchan" 2>/dev/null)" >&2
+    fi
     return "$managed"
 }
 
