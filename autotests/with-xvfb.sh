@@ -86,14 +86,15 @@ wm_ready() {
         fi
         sleep 0.05
     done
-    kill "$probe" 2>/dev/null || true
-    wait "$probe" 2>/dev/null || true
     if [ "$managed" != 0 ] && kill -0 "$wm_pid" 2>/dev/null; then
-        # Still running: what it is doing, for whoever reads the failure.
-        echo "$wm took on no window${id:+ (the probe, $id, stayed unmanaged);}" \
+        # Still running: what it and the probe are doing, for whoever
+        # reads the failure.
+        echo "$wm took on no window${id:+ (the probe, $id, stayed unmanaged, $(xwininfo -id "$id" 2>/dev/null | grep -o 'Map State: .*'));}" \
             "it is $(grep '^State:' "/proc/$wm_pid/status" 2>/dev/null | cut -f2), waiting in" \
             "$(cat "/proc/$wm_pid/wchan" 2>/dev/null)" >&2
     fi
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
     return "$managed"
 }
 
