@@ -24,8 +24,17 @@ std::optional<XWindow> User::waitFor(const QString &name)
 {
     std::optional<XWindow> window = waitForWindow(m_run.pid(), name, {m_run.mainWindow().id});
     if (!window)
-        fail(u"no window \""_s + name + u"\" came up"_s);
+        fail(u"no window \""_s + name + u"\" came up; "_s + whatIsShown());
     return window;
+}
+
+QString User::whatIsShown() const
+{
+    QStringList shown;
+    const std::optional<quint64> focus = focusedWindow();
+    for (const XWindow &window : visibleWindows(m_run.pid()))
+        shown << u"\""_s + window.name + (focus == window.id ? u"\" (with the keyboard)"_s : u"\""_s);
+    return u"the program shows "_s + (shown.isEmpty() ? u"no window"_s : shown.join(u", "_s));
 }
 
 std::optional<XWindow> User::clickFor(const XWindow &window, QPoint point, const QString &name)

@@ -64,6 +64,8 @@ public:
 
 private:
     bool fail(const QString &problem);
+    // The program's windows on the screen, and which has the keyboard.
+    QString whatIsShown() const;
 
     ProgramRun &m_run;
     QString m_problem;
