@@ -16,6 +16,7 @@
 // first control focused (WindowShowing does what the window manager needs
 // around the mapping). Windows do not override showEvent.
 
+#include "app/windowing/modal_loop.h"
 #include "app/windowing/placement.h"
 #include "app/windowing/window_showing.h"
 
@@ -35,7 +36,7 @@ public:
 
 // `Base` is QWidget for the main window, QDialog for the windows it opens.
 template<typename Controls, typename Base>
-class DesignedWindow : public Base, public LazyDesign
+class DesignedWindow : public ModalLoop<Base>, public LazyDesign
 {
 public:
     void ensureDesign() final { ui(); }
@@ -74,7 +75,7 @@ public:
 
 protected:
     DesignedWindow(QWidget *parent, Qt::WindowFlags flags, Placement placement)
-        : Base(parent, flags), m_showing(this, placement, [this] { this->destroy(); })
+        : ModalLoop<Base>(parent, flags), m_showing(this, placement, [this] { this->destroy(); })
     { }
 
     // The controls, built on first need.
