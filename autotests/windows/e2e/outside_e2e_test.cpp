@@ -60,7 +60,7 @@ std::optional<InFront> open(Kind kind, ProgramRun &run, User &user)
 bool inItsPlace(const XWindow &window)
 {
     if (window.name == layout::kAboutWindow)
-        return window.frame.topLeft() == layout::kAboutPosition;
+        return frameAt(layout::kAboutPosition)(window);
     return centredOnScreen(window);
 }
 
