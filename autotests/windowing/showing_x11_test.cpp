@@ -387,6 +387,9 @@ void ShowingTest::destroyedFromOutside()
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
     }
+    // The window manager forgets the window once it has had its own news
+    // of the destruction, which may come after the program's.
+    QVERIFY(m_manager->sync());
     QVERIFY(!m_manager->window(first));
 
     QVERIFY2(showAt(window, place), m_problem);
