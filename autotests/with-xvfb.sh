@@ -76,13 +76,24 @@ wm_ready() {
         sleep 0.05
     done
     xmessage -title with-xvfb-probe probe >/dev/null 2>&1 &
-    local probe=$! managed=1 id
+    local probe=$! managed=1 id asked=
     while [ "$SECONDS" -lt "$deadline" ]; do
         kill -0 "$wm_pid" 2>/dev/null || { echo "$wm ended after it announced itself" >&2; break; }
         id=$(xdotool search --name '^with-xvfb-probe$' 2>/dev/null | head -n 1)
         if [ -n "$id" ] && xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state'; then
             managed=0
             break
+        fi
+        # openbox, now and then, drops a map request that comes while it
+        # starts: the probe stays unmapped and openbox idle, and it takes
+        # on the same window mapped again, and any window after. A probe
+        # still unmapped a while after it showed up is mapped again.
+        if [ -n "$id" ] && [ -z "$asked" ]; then
+            asked=$SECONDS
+        elif [ -n "$asked" ] && [ $((SECONDS - asked)) -ge 2 ] \
+            && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsUnMapped'; then
+            xdotool windowmap "$id" 2>/dev/null || true
+            asked=$SECONDS
         fi
         sleep 0.05
     done
