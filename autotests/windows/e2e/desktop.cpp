@@ -23,7 +23,8 @@ constexpr int kToolTimeout = 20000;
 // server's default keymap that no test presses.
 constexpr int kFirstSpareKeycode = 208;
 
-bool runTool(const QString &program, const QStringList &arguments, QString *output, const QByteArray &input = {})
+bool runTool(const QString &program, const QStringList &arguments, QString *output, const QByteArray &input = {},
+             QString *errors = nullptr)
 {
     QProcess tool;
     tool.start(program, arguments);
@@ -39,6 +40,8 @@ bool runTool(const QString &program, const QStringList &arguments, QString *outp
     }
     if (output)
         *output = QString::fromUtf8(tool.readAllStandardOutput());
+    if (errors)
+        *errors = QString::fromUtf8(tool.readAllStandardError());
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
@@ -139,14 +142,26 @@ std::optional<QRect> frameWindowOf(quint64 id)
 
 QList<quint64> visibleIds(const QStringList &criteria)
 {
+    const QStringList arguments = QStringList{u"search"_s, u"--onlyvisible"_s} + criteria;
     QString output;
-    QList<quint64> ids;
-    // xdotool search fails when nothing matches: that is an empty answer.
-    if (!xdotool(QStringList{u"search"_s, u"--onlyvisible"_s} + criteria, &output))
-        return ids;
-    for (const QString &line : output.split(u'\n', Qt::SkipEmptyParts))
-        ids << line.trimmed().toULongLong();
-    return ids;
+    QString errors;
+    // xdotool search ends with status 1 when nothing matches, and also when
+    // a window goes away while it walks the tree (an X error, which it
+    // reports on its standard error and which ends the walk), as windows
+    // do while a window manager takes down the frame of one just closed.
+    // Only a walk that met no error is an answer.
+    for (int round = 0; round < kPollRounds; ++round) {
+        if (runTool(u"xdotool"_s, arguments, &output, {}, &errors)) {
+            QList<quint64> ids;
+            for (const QString &line : output.split(u'\n', Qt::SkipEmptyParts))
+                ids << line.trimmed().toULongLong();
+            return ids;
+        }
+        if (errors.trimmed().isEmpty())
+            return {};
+    }
+    qWarning("xdotool search never finished its walk: %s", qPrintable(errors));
+    return {};
 }
 
 QString russianKeymap()
