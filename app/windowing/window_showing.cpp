@@ -152,8 +152,14 @@ void WindowShowing::destroyedFromOutside(std::optional<QPoint> lastPosition)
         if (m_window->isVisible())
             m_window->hide();
         // It is left where the server last had it: it cannot be asked now.
-        if (lastPosition)
-            m_leftAt = pointFromDevicePixels(m_window, *lastPosition) - QPoint(m_frame.left(), m_frame.top());
+        // Unless the program was still putting it right (Qt has the window
+        // where the program put it, and the server has not had it there
+        // yet): then it is left where it was going.
+        if (lastPosition) {
+            const QPoint client = pointFromDevicePixels(m_window, *lastPosition);
+            const bool onItsWay = client != m_placedAt && m_window->geometry().topLeft() == m_placedAt;
+            m_leftAt = (onItsWay ? m_placedAt : client) - QPoint(m_frame.left(), m_frame.top());
+        }
         // The window manager lost the window without seeing it close and
         // may give the keyboard to any window, or none; the window in front
         // asks for it.

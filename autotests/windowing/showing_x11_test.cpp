@@ -136,6 +136,7 @@ private Q_SLOTS:
     void placedByOuterFrame();
     void destroyedFromOutside_data();
     void destroyedFromOutside();
+    void destroyedWhilePlacedAgain();
     void cleanup() { m_manager.reset(); }
 
 private:
@@ -394,6 +395,35 @@ void ShowingTest::destroyedFromOutside()
 
     QVERIFY2(showAt(window, place), m_problem);
     QVERIFY(quint32(window.winId()) != first);
+}
+
+// Destroyed while the program is still putting it right under the frame
+// drawn after mapping, before the window manager has moved it: it comes
+// back where it was going, not where it stood for that moment.
+void ShowingTest::destroyedWhilePlacedAgain()
+{
+    const WindowManagerBehaviour framedLate{true, Advance::ToldZeros, true, true, false};
+    m_manager = std::make_unique<TestWindowManager>(framedLate);
+    QVERIFY(m_manager->isRunning());
+    QVERIFY(settle());
+    m_toldInAdvance = false;
+    m_framesLate = false;
+    m_askAhead = false;
+
+    SmallWindow window(kTitleBar, Placement::centredFirstShowing());
+    window.open();
+    const auto first = quint32(window.winId());
+    QVERIFY(QTest::qWaitFor([&] { return m_manager->window(first) && m_manager->window(first)->mapped; }));
+    QVERIFY(settle(&window));
+    m_manager->holdMoves(true);
+    m_manager->drawFrame(first);
+    QVERIFY(QTest::qWaitFor([&] { return m_manager->heldMoves() > 0; }));
+    m_manager->destroy(first);
+    QVERIFY(QTest::qWaitFor([&] { return !window.isVisible(); }));
+    m_manager->holdMoves(false);
+
+    m_framesLate = true;
+    QVERIFY2(showAt(window, centred(kClientSize.grownBy(TestWindowManager::kFrame))), m_problem);
 }
 
 QTEST_MAIN(ShowingTest)

@@ -102,6 +102,9 @@ struct TestWindowManager::State
     std::vector<xcb_window_t> answered;
     std::deque<std::function<void()>> commands;
     bool stopping = false;
+    // Moves asked for while moves are held, kept unanswered.
+    bool holdingMoves = false;
+    int heldMoves = 0;
     quint32 syncsSent = 0;
     quint32 syncsSeen = 0;
 
@@ -277,6 +280,13 @@ struct TestWindowManager::State
             add(XCB_CONFIG_WINDOW_STACK_MODE, request->stack_mode);
             xcb_configure_window(c, request->window, request->value_mask, values.data());
             return;
+        }
+        {
+            std::lock_guard lock(mutex);
+            if (holdingMoves) {
+                ++heldMoves;
+                return;
+            }
         }
         // A managed window goes where its client area asks to be.
         QRect client = it->second.seen.client;
@@ -476,6 +486,19 @@ void TestWindowManager::drawFrame(quint32 client)
         it->second.drawn = it->second.margins;
         s.arrange(client, it->second, it->second.seen.client);
     });
+}
+
+void TestWindowManager::holdMoves(bool hold)
+{
+    std::lock_guard lock(m_state->mutex);
+    m_state->holdingMoves = hold;
+    m_state->heldMoves = 0;
+}
+
+int TestWindowManager::heldMoves() const
+{
+    std::lock_guard lock(m_state->mutex);
+    return m_state->heldMoves;
 }
 
 void TestWindowManager::destroy(quint32 client)

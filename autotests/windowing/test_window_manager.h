@@ -72,6 +72,12 @@ public:
     void move(quint32 client, QPoint outerTopLeft);
     // Draws the frame of a window mapped without it (framesLate).
     void drawFrame(quint32 client);
+    // Leaves the moves a client asks for unanswered from now on (a busy
+    // window manager still to get to them), or answers them again; held
+    // moves are dropped.
+    void holdMoves(bool hold);
+    // How many moves it holds.
+    int heldMoves() const;
     // Destroys the window, as another client may (XDestroyWindow).
     void destroy(quint32 client);
 
