@@ -76,6 +76,10 @@ bool HeardSteps::walk(const XWindow &window, std::initializer_list<KeyStep> step
 bool HeardSteps::fail(const QString &problem)
 {
     m_problem = problem + u"; it said: "_s + m_reader.utterancesSince(m_mark).join(u" | "_s);
+    m_problem += u"; it took: "_s + m_reader.eventsSince(m_mark).join(u" | "_s);
+    ProgramRun &run = m_user.run();
+    if (!run.isRunning())
+        m_problem += u"; the program had ended: "_s + run.errorOutput();
     return false;
 }
 

@@ -272,6 +272,18 @@ QStringList ScreenReader::utterancesSince(Mark since) const
     return utterances;
 }
 
+QStringList ScreenReader::eventsSince(Mark since) const
+{
+    // 05:37:49.741399 - OBJECT EVENT: object:state-changed:focused (1, 0, [text | Имя])
+    QStringList events;
+    const QString log = QString::fromUtf8(fileFrom(path(u"orca.log"_s), since));
+    for (const QStringView line : QStringTokenizer(log, u'\n')) {
+        if (line.contains(u" - OBJECT EVENT: "_s) || line.contains(u" - ERROR: "_s))
+            events << line.mid(line.indexOf(u" - "_s) + 3).toString();
+    }
+    return events;
+}
+
 std::optional<QString> ScreenReader::waitToSay(Mark since, const std::function<bool(const QString &)> &heard) const
 {
     std::optional<QString> said;

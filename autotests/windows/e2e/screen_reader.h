@@ -51,6 +51,9 @@ public:
     Mark mark() const;
     // Orca's utterances since the mark, in order.
     QStringList utterancesSince(Mark since) const;
+    // The accessibility events Orca took since the mark, and the errors it
+    // met, in order: what a failure shows of why Orca said nothing.
+    QStringList eventsSince(Mark since) const;
     // Waits until Orca says something after the mark for which `heard`
     // holds, and answers it; nullopt when it never does.
     std::optional<QString> waitToSay(Mark since, const std::function<bool(const QString &)> &heard) const;

@@ -23,6 +23,9 @@ class User
 public:
     explicit User(ProgramRun &run) : m_run(run) { }
 
+    // The run this user works with.
+    ProgramRun &run() { return m_run; }
+
     // Waits for a window of the program with that name (besides the main
     // window, for the title the main window shares with the boxes).
     std::optional<XWindow> waitFor(const QString &name);
