@@ -140,6 +140,9 @@ private Q_SLOTS:
     void cleanup() { m_manager.reset(); }
 
 private:
+    // Starts the test window manager and waits until it has settled; the
+    // showings that follow ask nothing ahead and expect nothing told.
+    bool startManager(const WindowManagerBehaviour &behaviour);
     // Until the window manager and the program have both done with what
     // the other last did to the window.
     bool settle(const QWidget *window = nullptr);
@@ -217,6 +220,15 @@ bool ShowingTest::settle(const QWidget *window)
         before = now;
     }
     return false;
+}
+
+bool ShowingTest::startManager(const WindowManagerBehaviour &behaviour)
+{
+    m_manager = std::make_unique<TestWindowManager>(behaviour);
+    m_toldInAdvance = false;
+    m_framesLate = false;
+    m_askAhead = false;
+    return m_manager->isRunning() && settle();
 }
 
 bool ShowingTest::isAt(QWidget &window, QPoint expected) const
@@ -305,9 +317,7 @@ void ShowingTest::placedByOuterFrame()
 {
     QFETCH(WindowManagerBehaviour, behaviour);
     QFETCH(bool, toldInAdvance);
-    m_manager = std::make_unique<TestWindowManager>(behaviour);
-    QVERIFY(m_manager->isRunning());
-    QVERIFY(settle());
+    QVERIFY(startManager(behaviour));
     m_toldInAdvance = toldInAdvance;
     m_askAhead = behaviour.advance == Advance::Told;
     m_framesLate = behaviour.framesLate;
@@ -366,12 +376,7 @@ void ShowingTest::destroyedFromOutside()
 {
     QFETCH(WindowManagerBehaviour, behaviour);
     QFETCH(bool, refusesClose);
-    m_manager = std::make_unique<TestWindowManager>(behaviour);
-    QVERIFY(m_manager->isRunning());
-    QVERIFY(settle());
-    m_toldInAdvance = false;
-    m_framesLate = false;
-    m_askAhead = false;
+    QVERIFY(startManager(behaviour));
     const QPoint place = centred(kClientSize.grownBy(TestWindowManager::kFrame));
 
     SmallWindow window(kTitleBar, Placement::centredFirstShowing());
@@ -403,12 +408,7 @@ void ShowingTest::destroyedFromOutside()
 void ShowingTest::destroyedWhilePlacedAgain()
 {
     const WindowManagerBehaviour framedLate{true, Advance::ToldZeros, true, true, false};
-    m_manager = std::make_unique<TestWindowManager>(framedLate);
-    QVERIFY(m_manager->isRunning());
-    QVERIFY(settle());
-    m_toldInAdvance = false;
-    m_framesLate = false;
-    m_askAhead = false;
+    QVERIFY(startManager(framedLate));
 
     SmallWindow window(kTitleBar, Placement::centredFirstShowing());
     window.open();
